@@ -1,0 +1,31 @@
+// Reading the material catalog.
+#include "files/catalogfile.h"
+
+#include "files/textfile.h"
+
+namespace orva {
+
+FileStatus ReadCatalog(const std::string& path, Catalog& catalog) {
+  try {
+    TextReader in = TextReader::fromFile(path);
+    in.skipLines(5);
+    for (int entry = 0; entry < materialMax; ++entry) {
+      if (in.atEnd()) break;
+      const std::int16_t code = in.readInt();
+      if (code > materialMax) break;
+      if (code < 0) throw FileError{fileErrors::outOfRange};
+      Material material;
+      material.Name = in.readText();
+      material.Rho = in.readInt();
+      material.Lambda = in.readReal();
+      material.Remark = in.readText();
+      // Code 0 means "no material" and is never listed or stored.
+      if (code > 0) catalog[code] = material;
+    }
+  } catch (const FileError& error) {
+    return error.description;
+  }
+  return std::nullopt;
+}
+
+}  // namespace orva

@@ -1,0 +1,48 @@
+// The project file (*.do): save, open in every format version from 40 on, and the short name.
+#pragma once
+
+#include <string>
+
+#include "files/fileerror.h"
+#include "files/textfile.h"
+#include "model/program.h"
+#include "shell/question.h"
+
+namespace orva {
+
+inline const std::string autosaveFileName = "autosave.do";
+
+// Today's date "dd.mm.yyyy" and time "hh:mm", given by the caller so that saves are repeatable.
+struct SaveStamp {
+  std::string date;
+  std::string time;
+};
+
+// The outcome of a file command: the message to show ("" when none).
+struct FileOutcome {
+  bool ok = false;
+  std::string message;
+};
+
+// Every section of the project in the current format.
+void WriteProject(TextWriter& out, const ProjectData& data, const std::string& programTag);
+
+// Saves to AppState.FilePath, or to the program folder's autosave file while
+// AppState.AutosaveMode is set; refuses names that are no project file of their own.
+FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp);
+
+// The proposal of "Save as" when the project has no project file yet ("" when it has one).
+std::string ProposedSaveName(const ProgramState& state);
+
+// Reads a project file (or the head of a predecessor file) into the project, which New has
+// cleared. On an error the project keeps what was read.
+// The asker answers the questions of a predecessor import.
+FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker);
+
+// The base name of the current project file, or of an opened predecessor file.
+void DeriveShortName(ProgramState& state);
+
+// The format version in the first line of a project file: "ORVA-S-55" gives 55.
+int FileVersionOf(const std::string& tag);
+
+}  // namespace orva

@@ -1,0 +1,40 @@
+// The whole state of one running program: project, app state, settings, language.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "model/appstate.h"
+#include "model/project.h"
+#include "model/settings.h"
+#include "text/bitext.h"
+
+namespace orva {
+
+inline const std::string programTag = "ORVA-S-55";
+
+// Remembered position and size of a secondary window during one run; 0 = not yet placed.
+struct WindowPlacement {
+  float Left = 0, Top = 0, Width = 0, Height = 0;
+  float FontSize = 0;
+};
+
+struct ProgramState {
+  std::int16_t Language = 0;   // 0 German, any other value French
+  std::string ProgramTag;      // set at start-up
+  std::array<std::int16_t, 13> MonthDays{};    // [1..12]
+  std::array<BiText, 5> ArtVorhabenList;       // [0] empty, [1..4] kinds of building project
+  ProjectData data;
+  AppState app;
+  Settings settings;
+  std::map<std::string, WindowPlacement> placements;  // by window name
+  std::string programFolder;
+  char decimalSeparator = '.';  // of the user's locale, for typed numbers
+
+  bool french() const { return Language != 0; }
+  const std::string& text(const BiText& t) const { return t.get(Language); }
+};
+
+}  // namespace orva

@@ -1,0 +1,14 @@
+// Conversion between the Windows-1252 text of the data files and the program's UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+std::string Cp1252ToUtf8(std::string_view text);
+
+// Characters without a Windows-1252 form become "?".
+std::string Utf8ToCp1252(std::string_view text);
+
+}  // namespace orva

@@ -1,0 +1,17 @@
+// Character counts and cuts of UTF-8 text, where column layouts need characters, not bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orva {
+
+std::size_t Utf8Length(std::string_view s);
+
+// The characters [start, start + count) of s; shorter at the end of s.
+std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count = std::string::npos);
+
+std::string UpperAscii(std::string_view s);
+
+}  // namespace orva

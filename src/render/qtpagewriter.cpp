@@ -1,0 +1,75 @@
+// The page writer on a Qt paint device.
+#include "qtpagewriter.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QString>
+
+namespace orva {
+
+namespace {
+
+QFont qtFont(const PrintFont& font) {
+  QFont f(QString::fromStdString(font.name));
+  f.setPointSizeF(font.size > 0 ? font.size : 10);
+  f.setBold(font.bold);
+  return f;
+}
+
+}  // namespace
+
+QtPageWriter::QtPageWriter(QPagedPaintDevice& device) : device_(device) {
+  painter_.begin(&device_);
+  if (painter_.isActive()) painter_.setFont(qtFont(font_));
+}
+
+QtPageWriter::~QtPageWriter() {
+  if (painter_.isActive()) painter_.end();
+}
+
+void QtPageWriter::setFont(const PrintFont& font) {
+  font_ = font;
+  if (painter_.isActive()) painter_.setFont(qtFont(font_));
+}
+
+double QtPageWriter::columnWidth() const {
+  if (!painter_.isActive()) return 0;
+  // Metrics in device pixels: the font size of the painter follows the device's resolution.
+  QFontMetricsF metrics(painter_.font(), painter_.device());
+  return metrics.averageCharWidth() / device_.logicalDpiX();
+}
+
+void QtPageWriter::text(const std::string& s) {
+  if (!painter_.isActive() || s.empty()) return;
+  const QString t = QString::fromStdString(s);
+  QFontMetricsF metrics(painter_.font(), painter_.device());
+  const double dpiX = device_.logicalDpiX();
+  const double dpiY = device_.logicalDpiY();
+  // The position is the top of the line; Qt draws at the baseline.
+  painter_.drawText(QPointF(x_ * dpiX, y_ * dpiY + metrics.ascent()), t);
+  x_ += metrics.horizontalAdvance(t) / dpiX;
+}
+
+void QtPageWriter::column(int n) {
+  const double target = (n - 1) * columnWidth();
+  // A tolerance of a thousandth column keeps text that ends exactly at the column on its line.
+  if (x_ > target + columnWidth() / 1000) endLine();
+  x_ = target;
+}
+
+void QtPageWriter::endLine() {
+  x_ = 0;
+  y_ += lineHeight(font_.size);
+}
+
+void QtPageWriter::newPage() {
+  if (painter_.isActive()) device_.newPage();
+  x_ = 0;
+  y_ = 0;
+}
+
+void QtPageWriter::endDocument() {
+  if (painter_.isActive()) painter_.end();
+}
+
+}  // namespace orva

@@ -1,0 +1,145 @@
+// The shared line and value conventions: fields, typed values, errors, Windows-1252, saving.
+#include "files/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tempdir.h"
+
+namespace orva {
+namespace {
+
+TEST(TextReader, FieldsRunAcrossCommasAndLineEnds) {
+  TextReader in("1,\"a, b\",-2.5E-1\r\n#TRUE#,#FALSE#,\r\n  7 , \"x\" \r\nrest of line\r\n");
+  EXPECT_EQ(in.readInt(), 1);
+  EXPECT_EQ(in.readText(), "a, b");
+  EXPECT_FLOAT_EQ(in.readReal(), -0.25f);
+  EXPECT_EQ(in.readFlag(), flagTrue);
+  EXPECT_EQ(in.readFlag(), flagFalse);
+  EXPECT_EQ(in.readInt(), 0);  // the empty field after the last comma
+  EXPECT_EQ(in.readInt(), 7);
+  EXPECT_EQ(in.readText(), "x");
+  EXPECT_EQ(in.readLine(), "rest of line");
+  EXPECT_TRUE(in.atEnd());
+  EXPECT_THROW(in.readLine(), FileError);
+}
+
+TEST(TextReader, ReadLineTakesTheRestOfAPartlyReadLine) {
+  TextReader in("5,tail text\nnext\rlast");
+  EXPECT_EQ(in.readInt(), 5);
+  EXPECT_EQ(in.readLine(), "tail text");
+  EXPECT_EQ(in.readLine(), "next");
+  EXPECT_EQ(in.readLine(), "last");
+}
+
+TEST(TextReader, EmptyLineIsOneEmptyField) {
+  TextReader in("\r\n3\r\n");
+  EXPECT_EQ(in.readReal(), 0);
+  EXPECT_EQ(in.readInt(), 3);
+}
+
+TEST(TextReader, BadValuesThrowWithTheirDescription) {
+  struct Case {
+    const char* content;
+    bool asInt;
+    BiText expected;
+  };
+  const Case cases[] = {
+      {"abc", true, fileErrors::typeMismatch},  {"1.2.3", false, fileErrors::typeMismatch},
+      {"40000", true, fileErrors::overflow},    {"-32769", true, fileErrors::overflow},
+      {"1E39", false, fileErrors::overflow},    {"", true, fileErrors::pastEnd},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    TextReader in(c.content);
+    try {
+      if (c.asInt) {
+        in.readInt();
+      } else {
+        in.readReal();
+      }
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.description, c.expected);
+    }
+  }
+}
+
+TEST(TextReader, WholeNumbersRoundHalvesToEven) {
+  TextReader in("2.5,3.5,-2.5,32767.4");
+  EXPECT_EQ(in.readInt(), 2);
+  EXPECT_EQ(in.readInt(), 4);
+  EXPECT_EQ(in.readInt(), -2);
+  EXPECT_EQ(in.readInt(), 32767);
+}
+
+TEST(TextReader, EndOfFileIgnoresTrailingBlankLinesAndCtrlZ) {
+  TextReader in("1\r\n\r\n  \r\n\x1A");
+  EXPECT_FALSE(in.atEnd());
+  in.readInt();
+  EXPECT_TRUE(in.atEnd());
+}
+
+TEST(TextReader, ConvertsWindows1252ToUtf8) {
+  TextReader in("H\xDCLLE\r\n\"L\xE4rm \x80\"\r\n");
+  EXPECT_EQ(in.readLine(), "HÜLLE");
+  EXPECT_EQ(in.readText(), "Lärm €");
+}
+
+TEST(TextReader, MissingFileAndFolder) {
+  test::TempDir dir;
+  try {
+    TextReader::fromFile(dir.file("none.txt"));
+    ADD_FAILURE();
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.description, fileErrors::notFound);
+  }
+  EXPECT_THROW(TextReader::fromFile(dir.path().string()), FileError);
+}
+
+TEST(TextWriter, WritesValueLinesAndTextLinesInWindows1252WithCrLf) {
+  test::TempDir dir;
+  TextWriter out;
+  out.line("HÜLLE");
+  out.values().integer(-3).text("Bäume").real(0.5f).real(-0.25f).real(0).flag(-1).flag(0);
+  out.line();
+  out.values().real(1e-5f).real(12345678.f);
+  out.save(dir.file("a.txt"));
+  EXPECT_EQ(test::readBytes(dir.file("a.txt")),
+            "H\xDCLLE\r\n-3,\"B\xE4ume\",.5,-.25,0,#TRUE#,#FALSE#\r\n\r\n1E-05,1.234568E+07\r\n");
+}
+
+TEST(TextWriter, KeepsTheFileReadableWhateverTheTexts) {
+  TextWriter out;
+  out.line("two\r\nlines");
+  out.values().text("say \"hi\"").integer(1);
+  TextReader in(out.content());
+  EXPECT_EQ(in.readLine(), "two  lines");
+  EXPECT_EQ(in.readText(), "say 'hi'");
+  EXPECT_EQ(in.readInt(), 1);
+}
+
+TEST(TextWriter, FailedSaveLeavesThePreviousFile) {
+  test::TempDir dir;
+  const std::string target = dir.write("p.txt", "old content");
+  // A folder where the temporary file would go makes the write fail before the target is touched.
+  std::filesystem::create_directory(target + ".orva-tmp");
+  TextWriter out;
+  out.line("new content");
+  EXPECT_THROW(out.save(target), FileError);
+  EXPECT_EQ(test::readBytes(target), "old content");
+}
+
+TEST(TextWriter, SaveReplacesTheTargetAndLeavesNoTemporaryFile) {
+  test::TempDir dir;
+  const std::string target = dir.write("p.txt", "old content");
+  TextWriter out;
+  out.line("new");
+  out.save(target);
+  EXPECT_EQ(test::readBytes(target), "new\r\n");
+  EXPECT_FALSE(std::filesystem::exists(target + ".orva-tmp"));
+}
+
+}  // namespace
+}  // namespace orva

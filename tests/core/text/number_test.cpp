@@ -1,0 +1,211 @@
+// Rounding rules, number texts and number parsing.
+#include "text/number.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace orva {
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST(NumberRounding, IntRoundsDown) {
+  EXPECT_EQ(Int(2.7), 2);
+  EXPECT_EQ(Int(-2.3), -3);
+  EXPECT_EQ(Int(-2.0), -2);
+}
+
+TEST(NumberRounding, ToInt16SendsHalvesToEvenNeighbour) {
+  struct Case {
+    double x;
+    std::optional<std::int16_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-3.5, -4},
+      {0.5, 0},
+      {-0.5, 0},
+      {2.4999, 2},
+      {2.5001, 3},
+      {-2.6, -3},
+      {32767.4, 32767},
+      {-32768.5, -32768},
+      {32767.5, std::nullopt},
+      {-32768.6, std::nullopt},
+      {1e9, std::nullopt},
+      {kInf, std::nullopt},
+      {-kInf, std::nullopt},
+      {kNaN, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(ToInt16(c.x), c.expected);
+  }
+}
+
+TEST(NumberRounding, RoundToAddsHalfAndTruncates) {
+  EXPECT_EQ(RoundTo(2.5, 0), 3);
+  EXPECT_EQ(RoundTo(-2.5, 0), -2);
+  EXPECT_EQ(RoundTo(-2.6, 0), -3);
+  EXPECT_DOUBLE_EQ(RoundTo(1.2345, 2), 1.23);
+  EXPECT_DOUBLE_EQ(RoundTo(1234.5, -1), 1230);
+  // The single holds 0.0149999997, the double's product is exactly 1.5: precision decides.
+  EXPECT_DOUBLE_EQ(RoundTo(0.015f, 2), 0.01);
+  EXPECT_DOUBLE_EQ(RoundTo(0.015, 2), 0.02);
+}
+
+TEST(NumberText, SingleShowsSevenSignificantDigits) {
+  struct Case {
+    float x;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {0.5f, "0.5"},
+      {-0.25f, "-0.25"},
+      {12.5f, "12.5"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {0.1f, "0.1"},
+      {1.0f / 3, "0.3333333"},
+      {123.4567f, "123.4567"},
+      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"},
+      {1e7f, "1E+07"},
+      {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},
+      {0.00012345678f, "0.0001234568"},
+      {0.000099999999f, "0.0001"},  // the exponent is that of the rounded value
+      {-1.5e-10f, "-1.5E-10"},
+      {std::numeric_limits<float>::max(), "3.402823E+38"},
+      {kNaN, "0"},
+      {kInf, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(NumberText(c.x), c.expected);
+  }
+}
+
+TEST(NumberText, DoubleShowsFifteenSignificantDigits) {
+  struct Case {
+    double x;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {static_cast<double>(0.1f), "0.100000001490116"},
+      {-1234.5, "-1234.5"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {1.5e100, "1.5E+100"},
+      {1e-5, "1E-05"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(NumberText(c.x), c.expected);
+  }
+}
+
+TEST(NumberText, UsesTheGivenDecimalSeparator) {
+  EXPECT_EQ(NumberText(2.5f, ','), "2,5");
+  EXPECT_EQ(NumberText(-0.025, ','), "-0,025");
+  EXPECT_EQ(NumberText(1.5e-5f, ','), "1,5E-05");
+}
+
+TEST(NumberText, PlainFormHasBlanksAndNoLeadingZero) {
+  EXPECT_EQ(PlainNumberText(12.5f), " 12.5 ");
+  EXPECT_EQ(PlainNumberText(-0.25f), "-.25 ");
+  EXPECT_EQ(PlainNumberText(0.0f), " 0 ");
+  EXPECT_EQ(PlainNumberText(0.5f), " .5 ");
+  EXPECT_EQ(PlainNumberText(-3.0f), "-3 ");
+  EXPECT_EQ(PlainNumberText(1e-5f), " 1E-05 ");
+}
+
+TEST(FileRealText, WritesWithoutZeroBeforeThePoint) {
+  struct Case {
+    float x;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {0.5f, ".5"},
+      {-0.25f, "-.25"},
+      {0.0f, "0"},
+      {0.00001f, "1E-05"},
+      {12345678.0f, "1.234568E+07"},
+      {123.4567f, "123.4567"},
+      {-1234.5f, "-1234.5"},
+      {100.0f, "100"},
+      {0.0012f, ".0012"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(FileRealText(c.x), c.expected);
+  }
+}
+
+// Saving and opening a project again must not drift: a real read back from its text writes the
+// same text, and differs from the original by less than half a unit of the seventh digit.
+TEST(FileRealText, SurvivesReadingBack) {
+  std::mt19937 random(20240517);
+  for (int n = 0; n < 200000; ++n) {
+    const float x = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    if (!std::isfinite(x)) continue;
+    const std::string text = FileRealText(x);
+    const std::optional<double> read = ParseNumber(text);
+    ASSERT_TRUE(read.has_value()) << text;
+    ASSERT_LE(std::fabs(*read - x), 5e-7 * std::fabs(x)) << text;
+    ASSERT_EQ(FileRealText(static_cast<float>(*read)), text) << std::hexfloat << x;
+  }
+}
+
+TEST(ParseNumber, ReadsNumbersWithBlanksSignsAndExponents) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {"12.5", 12.5},     {"  -0.25\t", -0.25},
+      {".5", 0.5},        {"-.25", -0.25},
+      {"5.", 5},          {"+3", 3},
+      {"007", 7},         {"1E-05", 1e-5},
+      {"1e3", 1000},      {"2.5D+2", 250},
+      {"-1.5d-1", -0.15}, {"1.234568E+07", 12345680},
+      {"1e-400", 0},      {"0e999", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<double> value = ParseNumber(c.text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_DOUBLE_EQ(*value, c.expected);
+  }
+}
+
+TEST(ParseNumber, RejectsAnythingButOneNumber) {
+  for (const char* text : {"",     "   ",   ".",      "-",   "+",   "-.",   "1e",  "1e+",  "e5",
+                           "1..2", "1.2.3", "1 2",    "--1", "1-",  "- 1",  "abc", "0x10", "inf",
+                           "nan",  "1e400", "-1e309", "1,5", "(1)", "1E5x", "12a"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseNumber(text), std::nullopt);
+  }
+}
+
+TEST(ParseNumber, AcceptsOnlyTheGivenSeparator) {
+  EXPECT_EQ(ParseNumber("1,5", ','), 1.5);
+  EXPECT_EQ(ParseNumber("-,5e1", ','), -5);
+  EXPECT_EQ(ParseNumber("1.5", ','), std::nullopt);
+}
+
+}  // namespace
+}  // namespace orva
