@@ -14,7 +14,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "corehelp.h"
+#include "shell/help.h"
 #include "qtext.h"
 #include "shell/brand.h"
 #include "shell/newexit.h"

@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "corehelp.h"
+#include "shell/help.h"
 #include "files/fileerror.h"
 #include "placement.h"
 #include "qtext.h"

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "corehelp.h"
+#include "shell/help.h"
 #include "pictureviewer.h"
 #include "textviewer.h"
 #include "windowparts.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "appcontext.h"
-#include "corehelp.h"
+#include "shell/help.h"
 
 class QPlainTextEdit;
 class QPushButton;

@@ -1,6 +1,7 @@
 // Reading usage-standard files.
 #include "files/standardfile.h"
 
+#include "components/limits.h"
 #include "files/textfile.h"
 
 namespace orva {
@@ -37,11 +38,13 @@ FileStatus ReadStandard(const std::string& path, UsageStandard& standard) {
   return std::nullopt;
 }
 
-void StandardOpened(ProgramState& state, const std::string& path) {
+bool StandardOpened(ProgramState& state, const std::string& path) {
   const std::string& title = state.data.standard.CategoryName[0];
   state.app.StatusLine = state.french() ? "Fichier  " + path + "  ouvert      " + title
                                         : "Datei  " + path + "  geöffnet      " + title;
+  RecomputeComponentLimits(state);
   state.data.project.Valid = flagFalse;
+  return state.data.zoneStandards[1].Ti != 0;
 }
 
 }  // namespace orva

@@ -13,16 +13,16 @@ std::optional<BiText> LoadHelpText(const std::string& path, HelpText& help) {
   help = HelpText{};
   try {
     TextReader in = TextReader::fromFile(path);
-    for (int i = 1; i <= helpLineSlots && !in.atEnd(); ++i) help.slots[i] = in.readLine();
+    for (int i = 1; i <= helpLineSlots && !in.atEnd(); ++i) help.lines[i] = in.readLine();
   } catch (const FileError& error) {
     return error.description;
   }
   int emptyRun = 0;
   for (int i = 1; i <= helpLineSlots; ++i) {
-    emptyRun = help.slots[i].empty() ? emptyRun + 1 : 0;
+    emptyRun = help.lines[i].empty() ? emptyRun + 1 : 0;
     if (emptyRun > 4) continue;
     if (i > 1) help.display += '\n';
-    help.display += help.slots[i];
+    help.display += help.lines[i];
   }
   return std::nullopt;
 }
@@ -33,7 +33,7 @@ void PrintHelpText(PageWriter& writer, const HelpText& help, const Settings& set
   const double line = lineHeight(font.size);
   const auto slot = [&](int i) -> const std::string& {
     static const std::string none;
-    return i <= helpLineSlots ? help.slots[i] : none;
+    return i <= helpLineSlots ? help.lines[i] : none;
   };
   const auto topMargin = [&] {
     for (int k = 0; k < settings.Rando; ++k) writer.endLine();

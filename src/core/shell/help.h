@@ -17,7 +17,7 @@ inline const BiText helpInfoFile{"1_Info.hlp", "1 Info.hlp"};
 inline constexpr int helpLineSlots = 380;
 
 struct HelpText {
-  std::array<std::string, helpLineSlots + 1> slots;  // [1..380]; beyond the file's end: ""
+  std::array<std::string, helpLineSlots + 1> lines;  // [1..380]; beyond the file's end: ""
   std::string display;  // lines joined by "\n", runs of empty lines cut after their fourth
 };
 

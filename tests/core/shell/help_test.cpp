@@ -15,10 +15,10 @@ TEST(LoadHelpText, KeepsRunsOfEmptyLinesUpToTheirFourth) {
   const std::string path = dir.write("1_Info.hlp", "A\r\n\r\n\r\n\r\n\r\n\r\n\r\nB\r\n\xC4nde\r\n");
   HelpText help;
   ASSERT_FALSE(LoadHelpText(path, help));
-  EXPECT_EQ(help.slots[1], "A");
-  EXPECT_EQ(help.slots[8], "B");
-  EXPECT_EQ(help.slots[9], "Ände");
-  EXPECT_EQ(help.slots[380], "");
+  EXPECT_EQ(help.lines[1], "A");
+  EXPECT_EQ(help.lines[8], "B");
+  EXPECT_EQ(help.lines[9], "Ände");
+  EXPECT_EQ(help.lines[380], "");
   // Six empty lines show as four; after the end of the file only four more appear.
   EXPECT_EQ(help.display, "A\n\n\n\n\nB\nÄnde\n\n\n\n");
 }
@@ -29,7 +29,7 @@ TEST(LoadHelpText, ReadsAtMost380Lines) {
   for (int i = 1; i <= 400; ++i) text += "L" + std::to_string(i) + "\r\n";
   HelpText help;
   ASSERT_FALSE(LoadHelpText(dir.write("long.hlp", text), help));
-  EXPECT_EQ(help.slots[380], "L380");
+  EXPECT_EQ(help.lines[380], "L380");
   EXPECT_EQ(help.display.find("L381"), std::string::npos);
 }
 
@@ -50,7 +50,7 @@ Settings printSettings(float pageLength) {
 
 HelpText helpOf(const std::vector<std::string>& lines) {
   HelpText help;
-  for (std::size_t i = 0; i < lines.size(); ++i) help.slots[i + 1] = lines[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) help.lines[i + 1] = lines[i];
   return help;
 }
 
