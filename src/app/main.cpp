@@ -5,6 +5,8 @@
 #include <QTime>
 #include <memory>
 
+#include "filechooser.h"
+#include "filemenu.h"
 #include "mainwindow.h"
 #include "messageasker.h"
 #include "qtext.h"
@@ -40,7 +42,12 @@ int main(int argc, char* argv[]) {
   }
 
   orva::app::MessageAsker asker(*state);
-  orva::app::MainWindow window(*state, asker);
+  orva::app::MainWindow window(*state, asker, [&asker](orva::ProgramState& s) {
+    orva::SaveAutosave(s, asker, orva::app::saveStampNow());
+  });
+  orva::app::QtFileChooser chooser(&window);
+  orva::app::registerFileCommands(window, chooser);
+  if (!started.projectPath.empty()) orva::OpenProjectFile(*state, asker, started.projectPath);
   window.show();
   return app.exec();
 }

@@ -1,4 +1,4 @@
-// Reading the material catalog.
+// Reading and writing the material catalog.
 #include "files/catalogfile.h"
 
 #include "files/textfile.h"
@@ -26,6 +26,21 @@ FileStatus ReadCatalog(const std::string& path, Catalog& catalog) {
     return error.description;
   }
   return std::nullopt;
+}
+
+FileStatus WriteCatalog(const std::string& path, const Catalog& catalog) {
+  TextWriter out;
+  out.line("BAUSTOFF-KATALOG");
+  out.line();
+  out.line();
+  out.values().text("Code").text("Baustoff").text("rho[kg/m3]").text("lamda[W/mK]");
+  out.line();
+  for (int code = 1; code <= materialMax; ++code) {
+    const Material& m = catalog[code];
+    if (m.Name.empty()) continue;
+    out.values().integer(code).text(m.Name).integer(m.Rho).real(m.Lambda).text(m.Remark);
+  }
+  return out.trySave(path);
 }
 
 }  // namespace orva

@@ -19,4 +19,7 @@ using Catalog = std::array<Material, materialMax + 1>;
 // entries already in `catalog` and not in the file stay.
 FileStatus ReadCatalog(const std::string& path, Catalog& catalog);
 
+// Writes every code with a name, ascending; a failed write leaves an existing file unchanged.
+FileStatus WriteCatalog(const std::string& path, const Catalog& catalog);
+
 }  // namespace orva

@@ -54,10 +54,8 @@ FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp) {
   }
   TextWriter out;
   WriteProject(out, state.data, state.ProgramTag);
-  try {
-    out.save(path);
-  } catch (const FileError& error) {
-    return {false, FileErrorMessage(saveErrorPrefix, path, error.description, state.Language)};
+  if (FileStatus error = out.trySave(path)) {
+    return {false, FileErrorMessage(saveErrorPrefix, path, *error, state.Language)};
   }
   if (state.app.AutosaveMode == 0) {
     state.app.StatusLine = state.text({"Datei  ", "Fichier  "}) + path +

@@ -40,12 +40,7 @@ FileStatus SaveSettings(const std::string& path, const Settings& settings, std::
   out.values().text(settings.PathW);
   for (const std::string& line : settings.KeptLines) out.line(line);
   for (const std::string& text : settings.Arpv) out.line(text);
-  try {
-    out.save(path);
-  } catch (const FileError& error) {
-    return error.description;
-  }
-  return std::nullopt;
+  return out.trySave(path);
 }
 
 }  // namespace orva

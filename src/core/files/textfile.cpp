@@ -195,4 +195,13 @@ void TextWriter::save(const std::string& path) const {
   }
 }
 
+FileStatus TextWriter::trySave(const std::string& path) const {
+  try {
+    save(path);
+  } catch (const FileError& error) {
+    return error.description;
+  }
+  return std::nullopt;
+}
+
 }  // namespace orva

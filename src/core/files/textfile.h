@@ -75,6 +75,8 @@ class TextWriter {
   // Writes a temporary file beside `path` and renames it over `path`, so that a failed save
   // leaves the previous file as it was. Throws FileError.
   void save(const std::string& path) const;
+  // The same, with a failure's description returned instead of thrown.
+  FileStatus trySave(const std::string& path) const;
 
  private:
   std::string content_;

@@ -1,0 +1,117 @@
+// info and convert: project files without a window.
+#include "commands.h"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "files/projectfile.h"
+#include "files/textfile.h"
+#include "text/number.h"
+
+namespace orva::cli {
+
+namespace {
+
+// Questions of a reader answered the way a batch wants them: take everything, report messages.
+class BatchAsker : public Asker {
+ public:
+  explicit BatchAsker(std::int16_t language) : language_(language) {}
+  Answer ask(const Question& question) override {
+    if (question.buttons == Buttons::Ok) {
+      std::cerr << question.text.get(language_) << "\n";
+      return Answer::Ok;
+    }
+    return Answer::Yes;
+  }
+
+ private:
+  std::int16_t language_;
+};
+
+std::string defaultProgramFolder() {
+  std::error_code ec;
+  const auto self = std::filesystem::canonical("/proc/self/exe", ec);
+  return ec ? std::string(".") : self.parent_path().string();
+}
+
+std::unique_ptr<ProgramState> readProject(const std::string& path, const Options& options) {
+  auto state = std::make_unique<ProgramState>();
+  state->ProgramTag = programTag;
+  state->Language = options.language;
+  state->programFolder =
+      options.programFolder.empty() ? defaultProgramFolder() : options.programFolder;
+  state->app.OpenPath = path;
+  BatchAsker asker(options.language);
+  const FileOutcome outcome = ReadProjectHead(*state, path, asker);
+  if (!outcome.ok) {
+    std::cerr << outcome.message << "\n";
+    return nullptr;
+  }
+  return state;
+}
+
+int countUsed(const ProjectData& d) {
+  int n = 0;
+  for (int code = 1; code <= materialMax; ++code) n += d.materials[code].Name.empty() ? 0 : 1;
+  return n;
+}
+
+int countComponents(const ProjectData& d) {
+  int n = 0;
+  for (int i = 1; i <= componentMax; ++i) n += IsComponentPresent(d, i) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+int Info(const std::string& path, const Options& options) {
+  std::string tag;
+  try {
+    tag = TextReader::fromFile(path).readLine();
+  } catch (const FileError& error) {
+    std::cerr << FileErrorMessage(openErrorPrefix, path, error.description, options.language)
+              << "\n";
+    return 1;
+  }
+  const auto state = readProject(path, options);
+  if (!state) return 1;
+  const ProjectData& d = state->data;
+  const Project& p = d.project;
+  const bool kWh = d.standard.HeaderLine[0] == "kWh";
+  const double unit = kWh ? 3.6 : 1.0;
+  const ZoneBalance& building = d.balances[0];
+  std::cout << "format: " << tag << " (version " << FileVersionOf(tag) << ")\n"
+            << "name: " << p.ShortName << "\n"
+            << "object: " << p.Obj[0] << "\n"
+            << "materials: " << countUsed(d) << "\n"
+            << "components: " << countComponents(d) << "\n"
+            << "volume rows: " << p.nVolumeRows + 1 << "\n"
+            << "envelope rows: " << p.LastRow + 1 << "\n"
+            << "zones: " << p.ZoneCount << "\n"
+            << "buffer zones: " << p.BufferCount << "\n"
+            << "horizons: " << p.nHorizons << "\n"
+            << "climate station: " << d.climate.Station << "\n"
+            << "usage standard: " << d.standard.CategoryName[0] << "\n"
+            << "unit: " << (kWh ? "kWh/m2" : "MJ/m2") << "\n"
+            << "Qh: " << NumberText(double{building.QhStd} / unit) << "\n"
+            << "Qh,li: " << NumberText(building.Qhli) << "\n"
+            << "Qh,eff: " << NumberText(double{building.Qh[0]} / unit) << "\n"
+            << "balance valid: " << (p.Valid == flagTrue ? "yes" : "no") << "\n"
+            << "deviations: " << (p.Deviations == flagTrue ? "yes" : "no") << "\n";
+  return 0;
+}
+
+int Convert(const std::string& in, const std::string& out, const Options& options) {
+  const auto state = readProject(in, options);
+  if (!state) return 1;
+  TextWriter writer;
+  WriteProject(writer, state->data, state->ProgramTag);
+  if (FileStatus error = writer.trySave(out)) {
+    std::cerr << FileErrorMessage(saveErrorPrefix, out, *error, options.language) << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace orva::cli

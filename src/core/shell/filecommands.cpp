@@ -1,0 +1,161 @@
+// The file commands of the main window.
+#include "shell/filecommands.h"
+
+#include "files/catalogfile.h"
+#include "files/climatefile.h"
+#include "files/standardfile.h"
+#include "shell/newexit.h"
+
+namespace orva {
+
+namespace {
+
+bool endsWithSeparator(const std::string& folder) {
+  return !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+  return endsWithSeparator(folder) ? folder + name : folder + "/" + name;
+}
+
+void tell(ProgramState& state, Asker& asker, const std::string& text) {
+  if (!text.empty()) asker.ask({state.ProgramTag, {text, text}, Buttons::Ok, Answer::Ok, false});
+}
+
+// The shared open dialog: the chosen path becomes AppState.OpenPath. A chosen climate, standard
+// or catalog file leaves the modified flag alone, since the project itself stays open.
+bool chooseFile(ProgramState& state, FileChooser& chooser, FileDialogKind kind) {
+  state.app.DialogKind = kind;
+  const std::optional<std::string> path = chooser.choose(OpenDialogSpec(state, kind));
+  if (!path) return false;
+  state.app.OpenPath = *path;
+  DeriveShortName(state);
+  if (kind == FileDialogKind::Project || kind == FileDialogKind::Predecessor) {
+    state.app.Modified = flagFalse;
+  }
+  return true;
+}
+
+std::string projectFolder(const ProgramState& state, const std::string& setting) {
+  return setting.empty() ? state.programFolder : setting;
+}
+
+}  // namespace
+
+FileDialogSpec OpenDialogSpec(const ProgramState& state, FileDialogKind kind) {
+  const bool fr = state.french();
+  FileDialogSpec spec;
+  spec.initialPath = state.app.OpenPath;
+  switch (kind) {
+    case FileDialogKind::Project:
+      spec = {fr ? "      Ouvrir ORVA" : "      Oeffnen ORVA",
+              fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do", spec.initialPath};
+      break;
+    case FileDialogKind::Climate:
+      spec = {fr ? "      Ouvrir Météo" : "      Oeffnen Meteo",
+              fr ? "Fichiers météo  M-*.txt" : "Meteodateien  M-*.txt", "M-*.txt", spec.initialPath};
+      break;
+    case FileDialogKind::Standard:
+      spec = {fr ? "      Ouvrir Standard" : "      Oeffnen Standard",
+              fr ? "Fichiers standard  Standard*.txt" : "Standarddateien  Standard*.txt",
+              "Standard*.txt", spec.initialPath};
+      break;
+    case FileDialogKind::Predecessor:
+      spec = {fr ? "      Ouvrir SOVIK" : "      Oeffnen SOVIK",
+              fr ? "Fichiers SOVIK  *.ds" : "SOVIK-Dateien  *.ds", "*.ds", spec.initialPath};
+      break;
+    case FileDialogKind::Catalog:
+      spec = {fr ? "      Ouvrir catalogue matériaux" : "      Oeffnen Baustoffkatalog",
+              fr ? "Catalogues matériaux  *at.txt" : "Baustoffkataloge  *at.txt", "*at.txt",
+              spec.initialPath};
+      break;
+  }
+  spec.title = state.ProgramTag + spec.title;
+  return spec;
+}
+
+void OpenProjectFile(ProgramState& state, Asker& asker, const std::string& path) {
+  tell(state, asker, ReadProjectHead(state, path, asker).message);
+}
+
+void OpenProjectCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
+  if (!NewProject(state, asker, NewMode::ForOpen)) return;
+  state.app.OpenPath = inFolder(projectFolder(state, state.settings.PathK), "*.do");
+  if (!chooseFile(state, chooser, FileDialogKind::Project)) return;
+  OpenProjectFile(state, asker, state.app.OpenPath);
+}
+
+void SaveCommand(ProgramState& state, Asker& asker, const SaveStamp& stamp) {
+  tell(state, asker, SaveProject(state, stamp).message);
+}
+
+void SaveAsCommand(ProgramState& state, Asker& asker, FileChooser& chooser,
+                   const SaveStamp& stamp) {
+  const bool fr = state.french();
+  const FileDialogSpec spec{state.ProgramTag + (fr ? "      Enregistrer sous" : "      Speichern unter"),
+                            fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do",
+                            ProposedSaveName(state), true};
+  const std::optional<std::string> path = chooser.choose(spec);
+  if (!path) return;
+  state.app.FilePath = *path;
+  SaveCommand(state, asker, stamp);
+}
+
+void SaveAutosave(ProgramState& state, Asker& asker, const SaveStamp& stamp) {
+  const std::int16_t mode = state.app.AutosaveMode;
+  state.app.AutosaveMode = -1;
+  SaveCommand(state, asker, stamp);
+  state.app.AutosaveMode = mode;
+}
+
+void OpenClimateCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
+  state.app.OpenPath = inFolder(state.programFolder, "M-*.txt");
+  if (!chooseFile(state, chooser, FileDialogKind::Climate)) return;
+  const std::string& path = state.app.OpenPath;
+  if (FileStatus error = ReadClimate(path, state.data.climate)) {
+    tell(state, asker, FileErrorMessage(openErrorPrefix, path, *error, state.Language));
+    return;
+  }
+  ClimateOpened(state, path);
+  // The climate belongs to the project: leaving without saving must warn.
+  state.app.Modified = flagTrue;
+}
+
+void OpenStandardCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
+  state.app.OpenPath = inFolder(state.programFolder, "Standard*.txt");
+  if (!chooseFile(state, chooser, FileDialogKind::Standard)) return;
+  const std::string& path = state.app.OpenPath;
+  if (FileStatus error = ReadStandard(path, state.data.standard)) {
+    tell(state, asker, FileErrorMessage(openErrorPrefix, path, *error, state.Language));
+    return;
+  }
+  state.app.Modified = flagTrue;
+  if (StandardOpened(state, path)) tell(state, asker, state.text(standardCheckText));
+}
+
+void ImportPredecessorCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
+  if (!NewProject(state, asker, NewMode::ForOpen)) return;
+  state.app.OpenPath = inFolder(projectFolder(state, state.settings.PathW), "*.ds");
+  if (!chooseFile(state, chooser, FileDialogKind::Predecessor)) return;
+  OpenProjectFile(state, asker, state.app.OpenPath);
+}
+
+void LoadCatalogCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
+  state.app.OpenPath = inFolder(state.programFolder, "*at.txt");
+  if (!chooseFile(state, chooser, FileDialogKind::Catalog)) return;
+  const std::string& path = state.app.OpenPath;
+  state.data.materials.fill(Material{});
+  if (FileStatus error = ReadCatalog(path, state.data.materials)) {
+    tell(state, asker, FileErrorMessage(openErrorPrefixAscii, path, *error, state.Language));
+    return;
+  }
+  state.app.StatusLine = "Datei  " + path + "  geöffnet";
+  for (int i = 1; i <= componentMax; ++i) {
+    Component& c = state.data.components[i];
+    if (c.Wahl == 0 || c.Wahl == 5) c.Valid = flagFalse;
+  }
+  state.data.project.Valid = flagFalse;
+  state.app.Modified = flagTrue;
+}
+
+}  // namespace orva

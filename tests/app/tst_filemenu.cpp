@@ -1,0 +1,92 @@
+// The file menu of the main window: its commands become available and act on the project.
+#include <QAction>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <memory>
+
+#include "filemenu.h"
+#include "mainwindow.h"
+#include "scriptedasker.h"
+
+namespace {
+
+class ScriptedChooser : public orva::FileChooser {
+ public:
+  std::optional<std::string> choose(const orva::FileDialogSpec& spec) override {
+    shown.push_back(spec);
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::vector<orva::FileDialogSpec> shown;
+  std::deque<std::optional<std::string>> answers;
+};
+
+}  // namespace
+
+class TestFileMenu : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<orva::ProgramState> state_;
+  ScriptedAsker asker_;
+  ScriptedChooser chooser_;
+  std::unique_ptr<orva::app::MainWindow> window_;
+
+  QAction* action(const char* name) { return window_->findChild<QAction*>(name); }
+  QString label(const char* name) { return window_->findChild<QLabel*>(name)->text(); }
+  std::string path(const char* name) { return dir_.filePath(name).toStdString(); }
+
+ private slots:
+  void init() {
+    state_ = std::make_unique<orva::ProgramState>();
+    state_->ProgramTag = orva::programTag;
+    state_->programFolder = dir_.path().toStdString();
+    asker_ = ScriptedAsker();
+    chooser_ = ScriptedChooser();
+    window_ = std::make_unique<orva::app::MainWindow>(*state_, asker_);
+    orva::app::registerFileCommands(*window_, chooser_);
+  }
+
+  void commandsAreAvailable() {
+    for (const char* name : {"mnuOeffnen", "mnuOeffnenMeteo", "mnuOeffnenStandard",
+                             "mnuOeffnenSovik", "mnuSpeichern", "mnuSpeichernUnter"}) {
+      QVERIFY2(action(name)->isEnabled(), name);
+    }
+  }
+
+  void saveAsThenOpenShowsTheProjectInThePanel() {
+    state_->data.project.Obj[0] = "Haus Muster";
+    state_->data.climate.Station = "Davos";
+    chooser_.answers = {path("haus.do")};
+    action("mnuSpeichernUnter")->trigger();
+    QVERIFY(QFile::exists(dir_.filePath("haus.do")));
+    QVERIFY(label("lblDatei").startsWith("Datei  " + dir_.filePath("haus.do") + "  gespeichert"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("ORVA-S-55      haus"));
+
+    action("mnuNeu")->trigger();
+    QCOMPARE(label("lblMeteo"), QStringLiteral("Davos"));  // New keeps the climate
+    state_->data.climate.Station.clear();
+    chooser_.answers = {path("haus.do")};
+    action("mnuOeffnen")->trigger();
+    QCOMPARE(asker_.asked.size(), size_t(0));  // New left nothing to lose
+    QCOMPARE(label("lblMeteo"), QStringLiteral("Davos"));
+    QCOMPARE(label("lblDatei"),
+             "Datei  " + dir_.filePath("haus.do") + "  geöffnet      Haus Muster");
+    QCOMPARE(state_->app.Modified, orva::flagFalse);
+  }
+
+  void saveWithoutANameIsRefused() {
+    action("mnuSpeichern")->trigger();
+    QCOMPARE(asker_.asked.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(asker_.asked[0].text.de),
+             QStringLiteral("NICHT gespeichert: Dateiname inkorrekt"));
+  }
+};
+
+QTEST_MAIN(TestFileMenu)
+#include "tst_filemenu.moc"
