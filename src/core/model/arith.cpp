@@ -1,0 +1,45 @@
+// Checked arithmetic for the computations.
+#include "model/arith.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "text/number.h"
+
+namespace orva {
+
+double Div(double a, double b) {
+  if (b == 0) throw ArithmeticError{arithErrors::divisionByZero};
+  const double q = a / b;
+  if (!std::isfinite(q)) throw ArithmeticError{arithErrors::overflow};
+  return q;
+}
+
+float Single(double x) {
+  if (!std::isfinite(x) || std::fabs(x) > FLT_MAX) throw ArithmeticError{arithErrors::overflow};
+  return static_cast<float>(x);
+}
+
+std::int16_t Int16(double x) {
+  const std::optional<std::int16_t> v = ToInt16(x);
+  if (!v) throw ArithmeticError{arithErrors::overflow};
+  return *v;
+}
+
+double Sqrt(double x) {
+  if (!(x >= 0)) throw ArithmeticError{arithErrors::invalidArgument};
+  return std::sqrt(x);
+}
+
+double Pow(double x, double y) {
+  const double r = std::pow(x, y);
+  if (std::isnan(r)) throw ArithmeticError{arithErrors::invalidArgument};
+  if (!std::isfinite(r)) throw ArithmeticError{x == 0 ? arithErrors::divisionByZero : arithErrors::overflow};
+  return r;
+}
+
+std::string ArithmeticErrorMessage(const ArithmeticError& error, std::int16_t language) {
+  return "Fehler " + error.description.get(language);
+}
+
+}  // namespace orva
