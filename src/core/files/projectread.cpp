@@ -95,13 +95,14 @@ class ProjectReader {
       s.Const[9] = 0.02f;
     }
     if (version_ < 49) s.Const[3] = 1.4f;
-    s.nLimitCodes = checkedCount(in_.readInt(), limitCodeMax);
+    // The oldest files store a count of their own but always carry the codes 0..22.
+    const std::int16_t stored = in_.readInt();
+    s.nLimitCodes = version_ == 40 ? 22 : checkedCount(stored, limitCodeMax);
     for (int c = 1; c <= categoryMax; ++c) {
       in_.readInt();
       s.CategoryName[c] = in_.readText();
       for (int v = 0; v < categoryValues; ++v) s.CategoryValue[v][c] = in_.readReal();
     }
-    if (version_ == 40) s.nLimitCodes = 22;
     for (int k = 0; k <= s.nLimitCodes; ++k) {
       in_.readInt();
       s.LimitName[k] = in_.readText();

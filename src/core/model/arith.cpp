@@ -38,6 +38,11 @@ double Pow(double x, double y) {
   return r;
 }
 
+double Ln(double x) {
+  if (!(x > 0)) throw ArithmeticError{arithErrors::invalidArgument};
+  return std::log(x);
+}
+
 std::string ArithmeticErrorMessage(const ArithmeticError& error, std::int16_t language) {
   return "Fehler " + error.description.get(language);
 }

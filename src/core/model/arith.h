@@ -30,9 +30,11 @@ float Single(double x);
 // x as an int16 with halves to the even neighbour; throws overflow when out of range.
 std::int16_t Int16(double x);
 
-// Square root and power that throw invalidArgument where the result is not a real number.
+// Square root, power and logarithm that throw invalidArgument where the result is not a real number.
 double Sqrt(double x);
 double Pow(double x, double y);
+// Natural logarithm; throws invalidArgument for 0 and negative arguments.
+double Ln(double x);
 
 // "Fehler " + description in the given language.
 std::string ArithmeticErrorMessage(const ArithmeticError& error, std::int16_t language);
