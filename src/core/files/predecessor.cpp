@@ -57,6 +57,16 @@ std::vector<std::vector<Surface>> readRooms(TextReader& in) {
   return rooms;
 }
 
+bool hasSurfaces(const std::vector<std::vector<Surface>>& rooms, int l, int m) {
+  for (const std::vector<Surface>& surfaces : rooms) {
+    // Surface 0 of every room is read but carries nothing.
+    for (std::size_t s = 1; s < surfaces.size(); ++s) {
+      if (surfaces[s].ori == l && surfaces[s].art == m) return true;
+    }
+  }
+  return false;
+}
+
 // False when the rows ran out before every surface found its row.
 bool buildRows(ProjectData& d, const std::vector<std::vector<Surface>>& rooms) {
   int k = 0;
@@ -65,10 +75,11 @@ bool buildRows(ProjectData& d, const std::vector<std::vector<Surface>>& rooms) {
   for (int l = 1; l <= 10; ++l) {
     for (int m = 1; m <= componentMax; ++m) {
       const Component& c = d.components[m];
-      if (c.B <= 0) continue;
-      EnvelopeRow& row = d.envelopeRows[k];
+      if (c.B <= 0 || !hasSurfaces(rooms, l, m)) continue;
+      // Only a row that is needed and has no place is an overflow: 901 rows all fit.
+      if (k > envelopeRowMax) return false;
+      EnvelopeRow& row = d.envelopeRows[k++];
       for (const std::vector<Surface>& surfaces : rooms) {
-        // Surface 0 of every room is read but carries nothing.
         for (std::size_t s = 1; s < surfaces.size(); ++s) {
           const Surface& f = surfaces[s];
           if (f.ori != l || f.art != m) continue;
@@ -98,7 +109,6 @@ bool buildRows(ProjectData& d, const std::vector<std::vector<Surface>>& rooms) {
           row.Lt = static_cast<float>(RoundTo(lt, 1));
         }
       }
-      if (row.Ori > 0 && ++k > envelopeRowMax) return false;
     }
   }
   return true;

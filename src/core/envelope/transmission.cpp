@@ -1,0 +1,425 @@
+// The envelope Ncalc: row areas and heat-loss coefficients, list checks and area summaries.
+#include "envelope/transmission.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "envelope/orientation.h"
+#include "envelope/shading.h"
+#include "model/arith.h"
+#include "text/utf8.h"
+
+namespace orva {
+
+namespace {
+
+const BiText noTransmission{" keine Transmission", " aucune Transmission"};
+const BiText wrongComponent{" inkorrekter Bauteil ", " Elément incorrect "};
+const BiText noGroundFloor{" Kein Boden mit der äquivalenten Dicke angegeben bei Wand Art ",
+                           " Pas de plancher avec épaisseur équivalente indiquée pour mur "};
+const BiText gapInList{" Lücke in Liste (Ori=0) N=", " Liste interrompue (Ori=0) N="};
+const BiText badZone{" Zone  N=", " Zone  N="};
+const BiText badLength{" unzulässige Länge  N=", " Longueur incorrecte  N="};
+const BiText badArea{" unzulässige Fläche  N=", " Surface inadmissible  N="};
+const BiText noComponent{" kein Bauteil  N=", " manque élément  N="};
+const BiText bufferNeedsB1{" Pu-Zone verlangt Bauteil mit B=1  N=",
+                           " Zone tampon exige élément avec B=1  N="};
+const BiText gBTn{" g, B, Tn passen nicht zusammen  N=", " g, B, Tn ne se raccordent pas  N="};
+const BiText fabsBTn{" Fabs, B, Tn passen nicht zusammen  N=",
+                     " Fabs, B, Tn passen nicht zusammen  N="};
+const BiText fabsReZone{" Fabs, Re, Zone passen nicht zusammen  N=",
+                        " Fabs, Re, Zone passen nicht zusammen  N="};
+const BiText absorbingDown{" Absorbierender Bauteil passt nicht zu Ori=10  N=",
+                           " Elément absorbant incompatible avec Ori=10  N="};
+
+constexpr double maxRowArea = 99999;  // m²
+constexpr float bufferTn = 91;        // Tn from here on names a buffer zone
+
+BiText numbered(const BiText& head, int n) {
+  const std::string number = std::to_string(n);
+  return {head.de + number, head.fr + number};
+}
+
+// Sums go into single-precision fields step by step, as the fields hold them.
+void add(float& sum, double value) {
+  sum = Single(static_cast<double>(sum) + value);
+}
+
+float share(float win, float opak) {
+  const double outside = static_cast<double>(opak) + win;
+  return outside == 0 ? 0.f : Single(Div(win, outside));
+}
+
+bool namesGround(const Component& c) {
+  const std::string upper = UpperAscii(c.Bauteilbez);
+  return upper.find("ERD") != std::string::npos || upper.find("TERR") != std::string::npos;
+}
+
+class Envelope {
+ public:
+  Envelope(ProjectData& data, MessageLines& lines)
+      : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines) {}
+
+  void run() {
+    clearSummaries();
+    if (rows_[0].Ori < 1) error(noTransmission);
+    checkComponents();
+    normaliseRows();
+    markResizedWindows();
+    for (int i = 0; i < used_; ++i) computeRow(i);
+    sortByOrientation();
+    orientationAreas();
+    areaClasses();
+    outsideWindows();
+    mainOrientation();
+    countComponents();
+  }
+
+ private:
+  void error(const BiText& text) {
+    lines_.setError(text);
+    p_.TransValid = flagFalse;
+  }
+
+  const Component& component(const EnvelopeRow& r) const { return RowComponent(d_, r.Art); }
+
+  // Thermal zone 1..7 of a row; 0 for rows of buffer zones and rows without a valid zone.
+  static int zoneOf(const EnvelopeRow& r) { return r.Nu >= 1 && r.Nu <= zoneMax ? r.Nu : 0; }
+
+  void clearSummaries() {
+    for (ThermalZone& t : d_.zones) {
+      for (PerOrientation* a :
+           {&t.AreaOri, &t.Aw, &t.AreaOpak, &t.AreaWin, &t.AreaUnh, &t.AreaErd, &t.AreaHeat,
+            &t.AreaTot, &t.WinShare, &t.Fs1m, &t.Fs2m, &t.Fs3m, &t.Fsm}) {
+        a->fill(0);
+      }
+    }
+  }
+
+  void checkComponents() {
+    for (int c = 1; c <= componentMax; ++c) {
+      Component& k = d_.components[c];
+      if (k.Valid != flagTrue && k.U != 0) error(numbered(wrongComponent, c));
+      if (k.Wahl == 5 && k.GroundType == 3 && !hasMatchingFloor(k)) {
+        error(numbered(noGroundFloor, c));
+        k.Valid = flagFalse;
+      }
+    }
+  }
+
+  // A wall against earth takes its ground temperature from a floor of the same equivalent
+  // thickness.
+  bool hasMatchingFloor(const Component& wall) const {
+    for (int f = 1; f <= componentMax; ++f) {
+      const Component& k = d_.components[f];
+      if (k.Wahl == 5 && k.GroundType < 3 &&
+          std::fabs(static_cast<double>(k.Deq) - wall.Deqb) < 0.2) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void normaliseRows() {
+    const int bufferLimit = bufferZoneBase + p_.BufferCount;
+    int i = 0;
+    while (i <= envelopeRowMax && rows_[i].Ori >= 1) {
+      EnvelopeRow& r = rows_[i];
+      if (r.Nu > bufferLimit) r.Nu = static_cast<std::int16_t>(bufferLimit);
+      if (r.Nu > p_.ZoneCount && r.Nu < bufferZoneBase + 1) r.Nu = p_.ZoneCount;
+      ++i;
+    }
+    used_ = i;
+    const int last = i > 0 ? i - 1 : 0;
+    p_.LastRow = static_cast<std::int16_t>(last);
+    if (last < envelopeRowMax - 1) {
+      for (int j = last + 2; j <= envelopeRowMax; ++j) {
+        if (rows_[j].Ori >= 1) {
+          error(numbered(gapInList, j - 1));
+          break;
+        }
+      }
+    }
+  }
+
+  void markResizedWindows() {
+    for (EnvelopeRow& r : rows_) r.WinResized = flagFalse;
+    for (Component& k : d_.components) k.WinResized = 0;
+    for (int i = 0; i < used_; ++i) {
+      EnvelopeRow& r = rows_[i];
+      if (r.Art < 1 || r.Art > componentMax) continue;
+      Component& k = d_.components[r.Art];
+      if (k.Wahl == 1 && k.U != 0 && IsResizedWindow(k, r.Lt, r.Bh)) {
+        r.WinResized = flagTrue;
+        k.WinResized = 1;
+        d_.components[0].WinResized = 1;
+      }
+    }
+  }
+
+  void computeRow(int i) {
+    EnvelopeRow& r = rows_[i];
+    const Component& k = component(r);
+    switch (k.Wahl) {
+      case 1:
+        r.A = Single(static_cast<double>(r.Lt) * r.Bh * r.Anz - r.Aab);
+        r.H = Single(static_cast<double>(FUW(d_, r)) * r.A);
+        break;
+      case 3:
+        r.Bh = r.Aab = r.A = 0;
+        r.H = Single(static_cast<double>(r.Lt) * r.Anz * k.U);
+        break;
+      case 4:
+        r.Lt = r.Bh = r.Aab = r.A = 0;
+        r.H = Single(static_cast<double>(r.Anz) * k.U);
+        break;
+      default:
+        if (r.Aab < 0) r.Aab = 0;
+        r.A = Single(static_cast<double>(r.Lt) * r.Bh * r.Anz - r.Aab);
+        r.H = Single(static_cast<double>(r.A) * k.U);
+        break;
+    }
+    if (k.B != 0) r.Tn = 0;
+
+    const bool areaRow = k.Wahl < 3 || k.Wahl == 5;
+    if (r.Nu < 1) error(numbered(badZone, i));
+    if (k.Wahl == 3 && r.Lt <= 0) error(numbered(badLength, i));
+    if ((areaRow && r.A <= 0) || r.A > maxRowArea) error(numbered(badArea, i));
+    if (k.U == 0) error(numbered(noComponent, i));
+    if (r.Nu > bufferZoneBase && k.B != 1) error(numbered(bufferNeedsB1, i));
+    if (k.g > 0 && k.B == 0 && r.Tn < bufferTn) error(numbered(gBTn, i));
+    if (k.Fabs > 0 && k.B == 0 && r.Tn < bufferTn) error(numbered(fabsBTn, i));
+    const bool inBuffer = r.Nu > bufferZoneBase;
+    if (k.Fabs > 0 && ((k.Re == 0 && !inBuffer) || (k.Re != 0 && inBuffer))) {
+      error(numbered(fabsReZone, i));
+    }
+    if (k.Fabs > 0 && r.Ori == oriDown) error(numbered(absorbingDown, i));
+    if (r.Art >= 1 && r.Art <= componentMax && k.B == 0 && r.Tn == 0) {
+      const std::string text = " Tn (N=" + std::to_string(i) + ") ?  ";
+      lines_.addWarning({text, text});
+    }
+  }
+
+  // The summaries add rows orientation by orientation, each in list order; the window share
+  // of class 9 is taken before the roofs join it.
+  void sortByOrientation() {
+    std::array<int, orientationSlots + 1> start{};
+    for (int i = 0; i < used_; ++i) {
+      const int o = rows_[i].Ori;
+      if (o <= oriMax) ++start[o + 1];
+    }
+    for (int o = 1; o <= orientationSlots; ++o) start[o] += start[o - 1];
+    sortedCount_ = start[orientationSlots];
+    roofsFrom_ = start[11];
+    for (int i = 0; i < used_; ++i) {
+      const int o = rows_[i].Ori;
+      if (o <= oriMax) sorted_[start[o]++] = i;
+    }
+  }
+
+  static bool facesBufferOrB(const Component& k, const EnvelopeRow& r) {
+    return k.B > 0 || r.Tn >= bufferTn;
+  }
+
+  void orientationAreas() {
+    for (int n = 0; n < sortedCount_; ++n) {
+      const EnvelopeRow& r = rows_[sorted_[n]];
+      const int z = zoneOf(r);
+      if (z > 0 && facesBufferOrB(component(r), r)) add(d_.zones[z].AreaOri[r.Ori], r.A);
+    }
+    for (int o = 1; o <= oriMax; ++o) {
+      for (int z = 1; z <= zoneMax; ++z) add(d_.zones[0].AreaOri[o], d_.zones[z].AreaOri[o]);
+    }
+    for (ThermalZone& t : d_.zones) {
+      for (int o = 1; o <= oriMax; ++o) add(t.AreaOri[0], t.AreaOri[o]);
+    }
+  }
+
+  // Zone z takes every row; the building (z = 0) leaves out the rows towards heated
+  // neighbours, which are no part of its envelope.
+  void classify(ThermalZone& t, bool building, int k, const Component& c, const EnvelopeRow& r) {
+    if (!building || facesBufferOrB(c, r)) add(t.AreaTot[k], r.A);
+    if (c.B == 1) {
+      if (IsWindowOrDoor(c)) {
+        add(t.AreaWin[k], r.A);
+      } else if (c.Wahl == 5) {
+        add(t.AreaErd[k], r.A);
+      } else {
+        add(t.AreaOpak[k], r.A);
+      }
+    } else if (c.B > 0 && c.B < 1) {
+      add(namesGround_[r.Art >= 1 && r.Art <= componentMax ? r.Art : 0] ? t.AreaErd[k]
+                                                                        : t.AreaUnh[k],
+          r.A);
+    } else if (c.B == 0) {
+      if (r.Tn >= bufferTn) {
+        add(t.AreaUnh[k], r.A);
+      } else if (!building) {
+        add(t.AreaHeat[k], r.A);
+      }
+    }
+  }
+
+  void classifyRows(int from, int to) {
+    for (int n = from; n < to; ++n) {
+      const EnvelopeRow& r = rows_[sorted_[n]];
+      const int z = zoneOf(r);
+      if (z == 0) continue;
+      const int k = AreaClass(r.Ori);
+      const Component& c = component(r);
+      classify(d_.zones[z], false, k, c, r);
+      classify(d_.zones[0], true, k, c, r);
+    }
+  }
+
+  void areaClasses() {
+    namesGround_.fill(false);
+    for (int c = 1; c <= componentMax; ++c) namesGround_[c] = namesGround(d_.components[c]);
+    classifyRows(0, roofsFrom_);
+    for (ThermalZone& t : d_.zones) {
+      for (int k = 1; k <= oriDown; ++k) t.WinShare[k] = share(t.AreaWin[k], t.AreaOpak[k]);
+    }
+    classifyRows(roofsFrom_, sortedCount_);
+    for (ThermalZone& t : d_.zones) {
+      for (int k = 1; k <= oriDown; ++k) {
+        for (auto area : {&ThermalZone::AreaOpak, &ThermalZone::AreaWin, &ThermalZone::AreaUnh,
+                          &ThermalZone::AreaErd, &ThermalZone::AreaHeat, &ThermalZone::AreaTot}) {
+          add((t.*area)[0], (t.*area)[k]);
+        }
+      }
+      t.WinShare[0] = share(t.AreaWin[0], t.AreaOpak[0]);
+    }
+  }
+
+  void outsideWindows() {
+    // S1..S3 per class 0..9 and zone 0..7: sums of area × shading factor.
+    std::array<std::array<std::array<double, zoneMax + 1>, oriUp + 1>, 3> s{};
+    const int rot = p_.Rot22;
+    for (int n = 0; n < sortedCount_; ++n) {
+      const EnvelopeRow& r = rows_[sorted_[n]];
+      const int z = zoneOf(r);
+      const Component& c = component(r);
+      if (z == 0 || c.B != 1 || !(c.g > 0)) continue;
+      const int k = WindowClass(r.Ori);
+      const double a = r.A;
+      const double f1 = a * FS1c(c.Fs1, r.Ori, rot);
+      const double f2 = a * FS2c(c.Fs2, r.Ori, rot);
+      const double f3 = a * c.Fs3;
+      for (int zone : {z, 0}) {
+        add(d_.zones[zone].Aw[k], a);
+        s[0][k][zone] += f1;
+        s[1][k][zone] += f2;
+        s[2][k][zone] += f3;
+      }
+    }
+    for (int z = 0; z <= zoneMax; ++z) {
+      ThermalZone& t = d_.zones[z];
+      for (int k = 1; k <= oriUp; ++k) {
+        const double aw = t.Aw[k];
+        if (aw == 0) continue;
+        t.Fs1m[k] = Single(Div(s[0][k][z], aw));
+        t.Fs2m[k] = Single(Div(s[1][k][z], aw));
+        t.Fs3m[k] = Single(Div(s[2][k][z], aw));
+        t.Fsm[k] = Single(static_cast<double>(t.Fs1m[k]) * t.Fs2m[k] * t.Fs3m[k]);
+      }
+    }
+    for (int z = 1; z <= zoneMax; ++z) {
+      ThermalZone& t = d_.zones[z];
+      for (int k = 1; k <= oriUp; ++k) add(t.Aw[0], t.Aw[k]);
+      add(d_.zones[0].Aw[0], t.Aw[0]);
+    }
+  }
+
+  void mainOrientation() {
+    ThermalZone& building = d_.zones[0];
+    float largest = 0;
+    for (int k = 1; k <= oriUp; ++k) largest = std::max(largest, building.Aw[k]);
+    int main = oriUp;
+    for (int k = 1; k <= oriUp; ++k) {
+      if (building.Aw[k] > static_cast<double>(largest) - 0.01) main = k;
+    }
+    p_.MainOri = static_cast<std::int16_t>(main);
+    double weighted = 0;
+    for (int z = 1; z <= zoneMax; ++z) {
+      weighted += static_cast<double>(d_.zones[z].Aw[main]) * d_.zones[z].Fsm[main];
+    }
+    building.Fsm[main] = building.Aw[main] == 0 ? 0.f : Single(Div(weighted, building.Aw[main]));
+  }
+
+  void countComponents() {
+    p_.nAreaComp = p_.nPsiComp = p_.nChiComp = 0;
+    for (int c = 1; c <= componentMax; ++c) {
+      const Component& k = d_.components[c];
+      if (k.U == 0) continue;
+      if (k.Wahl == 3) {
+        ++p_.nPsiComp;
+      } else if (k.Wahl == 4) {
+        ++p_.nChiComp;
+      } else {
+        ++p_.nAreaComp;
+      }
+    }
+  }
+
+  ProjectData& d_;
+  Project& p_;
+  std::array<EnvelopeRow, envelopeRowMax + 1>& rows_;
+  MessageLines& lines_;
+  int used_ = 0;  // rows 0..used_-1 form the list
+  std::array<int, envelopeRowMax + 1> sorted_{};
+  int sortedCount_ = 0;
+  int roofsFrom_ = 0;  // sorted_ from here on holds the roofs 11..18
+  std::array<bool, componentMax + 1> namesGround_{};
+};
+
+}  // namespace
+
+const Component& RowComponent(const ProjectData& data, int art) {
+  static const Component blank{};
+  return art >= 1 && art <= componentMax ? data.components[art] : blank;
+}
+
+bool IsWindowOrDoor(const Component& c) {
+  return c.g > 0 || c.IsDoor != 0;
+}
+
+bool IsResizedWindow(const Component& c, double bw, double hw) {
+  return (std::fabs(c.Bmau - bw) > 0.105 || std::fabs(c.Hmau - hw) > 0.105) &&
+         static_cast<double>(c.Hmau) - c.Hglas <= 0.45;
+}
+
+float FUW(const ProjectData& data, const EnvelopeRow& row) {
+  const Component& c = RowComponent(data, row.Art);
+  const double bw = row.Lt;
+  const double hw = row.Bh;
+  const double glass = static_cast<double>(c.Bglas) * c.Hglas * c.Anzglas;
+  if (!(c.Bmau > 0) || !(c.Hmau > 0) || !(bw > 0) || !(hw > 0) || !(glass > 0)) return 0;
+  const double edge = 2.0 * (static_cast<double>(c.Bglas) + c.Hglas) * c.Anzglas;
+  if (!IsResizedWindow(c, bw, hw) || std::fabs(c.Lvrb - edge) > 0.2) return c.U;
+  const double area = bw * hw;
+  const double ag = static_cast<double>(
+                        FFF(row.Art, c.Bmau, c.Hmau, c.Bglas, c.Hglas, c.Anzglas, row.Lt, row.Bh)) *
+                    bw * hw;
+  const double glassWidth = bw - (c.Bmau - c.Anzglas * static_cast<double>(c.Bglas));
+  const double glassHeight = hw - (static_cast<double>(c.Hmau) - c.Hglas);
+  const double lg =
+      glassWidth > 0 && glassHeight > 0 ? 2 * (glassWidth + glassHeight * c.Anzglas) : 0;
+  return Single(Div(c.Urah * (area - ag) + c.Uglas * ag + c.Psivrb * lg, area));
+}
+
+std::optional<std::string> NcalcEnvelope(ProgramState& state, MessageLines& lines) {
+  Project& p = state.data.project;
+  p.TransValid = flagTrue;
+  lines.clear();
+  try {
+    Envelope(state.data, lines).run();
+  } catch (const ArithmeticError& e) {
+    p.TransValid = flagFalse;
+    p.Valid = flagFalse;
+    return ArithmeticErrorMessage(e, state.Language);
+  }
+  return std::nullopt;
+}
+
+}  // namespace orva
