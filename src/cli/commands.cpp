@@ -1,55 +1,16 @@
 // info and convert: project files without a window.
 #include "commands.h"
 
-#include <filesystem>
 #include <iostream>
-#include <memory>
 
 #include "files/projectfile.h"
 #include "files/textfile.h"
+#include "session.h"
 #include "text/number.h"
 
 namespace orva::cli {
 
 namespace {
-
-// Questions of a reader answered the way a batch wants them: take everything, report messages.
-class BatchAsker : public Asker {
- public:
-  explicit BatchAsker(std::int16_t language) : language_(language) {}
-  Answer ask(const Question& question) override {
-    if (question.buttons == Buttons::Ok) {
-      std::cerr << question.text.get(language_) << "\n";
-      return Answer::Ok;
-    }
-    return Answer::Yes;
-  }
-
- private:
-  std::int16_t language_;
-};
-
-std::string defaultProgramFolder() {
-  std::error_code ec;
-  const auto self = std::filesystem::canonical("/proc/self/exe", ec);
-  return ec ? std::string(".") : self.parent_path().string();
-}
-
-std::unique_ptr<ProgramState> readProject(const std::string& path, const Options& options) {
-  auto state = std::make_unique<ProgramState>();
-  state->ProgramTag = programTag;
-  state->Language = options.language;
-  state->programFolder =
-      options.programFolder.empty() ? defaultProgramFolder() : options.programFolder;
-  state->app.OpenPath = path;
-  BatchAsker asker(options.language);
-  const FileOutcome outcome = ReadProjectHead(*state, path, asker);
-  if (!outcome.ok) {
-    std::cerr << outcome.message << "\n";
-    return nullptr;
-  }
-  return state;
-}
 
 int countUsed(const ProjectData& d) {
   int n = 0;
@@ -72,10 +33,10 @@ int Info(const std::string& path, const Options& options) {
   } catch (const FileError& error) {
     std::cerr << FileErrorMessage(openErrorPrefix, path, error.description, options.language)
               << "\n";
-    return 1;
+    return exitFileError;
   }
-  const auto state = readProject(path, options);
-  if (!state) return 1;
+  const auto state = openProject(path, options);
+  if (!state) return exitFileError;
   const ProjectData& d = state->data;
   const Project& p = d.project;
   const bool kWh = d.standard.HeaderLine[0] == "kWh";
@@ -99,19 +60,19 @@ int Info(const std::string& path, const Options& options) {
             << "Qh,eff: " << NumberText(double{building.Qh[0]} / unit) << "\n"
             << "balance valid: " << (p.Valid == flagTrue ? "yes" : "no") << "\n"
             << "deviations: " << (p.Deviations == flagTrue ? "yes" : "no") << "\n";
-  return 0;
+  return exitOk;
 }
 
 int Convert(const std::string& in, const std::string& out, const Options& options) {
-  const auto state = readProject(in, options);
-  if (!state) return 1;
+  const auto state = openProject(in, options);
+  if (!state) return exitFileError;
   TextWriter writer;
   WriteProject(writer, state->data, state->ProgramTag);
   if (FileStatus error = writer.trySave(out)) {
     std::cerr << FileErrorMessage(saveErrorPrefix, out, *error, options.language) << "\n";
-    return 1;
+    return exitFileError;
   }
-  return 0;
+  return exitOk;
 }
 
 }  // namespace orva::cli

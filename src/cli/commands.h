@@ -11,7 +11,25 @@ struct Options {
   std::int16_t language = 0;
 };
 
+// Exit codes. info and convert fail with 1 on a file error; compute and balance keep 1 for a
+// balance whose checks failed, so their read, write and arithmetic errors give 2, as does a
+// wrong command line for every command.
+inline constexpr int exitOk = 0;
+inline constexpr int exitFileError = 1;
+inline constexpr int exitCheckFailed = 1;
+inline constexpr int exitFailure = 2;
+inline constexpr int exitUsage = 2;
+
+enum class OutputFormat { Text, Json };
+
 int Info(const std::string& path, const Options& options);
 int Convert(const std::string& in, const std::string& out, const Options& options);
+
+// Recomputes the project and writes it with its results to `out` (the input file when empty).
+int Compute(const std::string& in, const std::string& out, const Options& options);
+
+// Recomputes the project without saving it and prints what the balance window shows, or every
+// stored result as JSON.
+int Balance(const std::string& in, OutputFormat format, const Options& options);
 
 }  // namespace orva::cli

@@ -1,5 +1,6 @@
 // orva-cli: the headless tool; each sub-command is listed by "orva-cli help".
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,75 @@ constexpr const char* helpText =
     "                    results of a project file\n"
     "  convert IN OUT    read a project file of any version (or a predecessor .ds file, its\n"
     "                    surfaces included) and write it in the current format\n"
+    "  compute IN [-o OUT]\n"
+    "                    recompute zones and volumes, the effective airflow and the heat\n"
+    "                    balance (components and envelope included), print the balance's\n"
+    "                    status message when a check failed, and write the project with its\n"
+    "                    results to OUT (without -o back to IN, which must be a .do file)\n"
+    "  balance IN [--format text|json]\n"
+    "                    recompute as compute does, without saving, and print the rows of the\n"
+    "                    balance window per zone and for the building in the display unit\n"
+    "                    (\"*\" marks what the window shows on light orange: a value above\n"
+    "                    its limit, existing deviations), then the status message; json\n"
+    "                    gives every monthly and annual result of each zone and the building\n"
+    "                    with its unit, the validity flags and the status message\n"
     "\n"
     "--program-folder names the folder with the usage-standard files that old project files\n"
-    "need (default: the folder of orva-cli). Errors go to stderr; the exit code is 0 on\n"
-    "success, 1 when a file cannot be read or written, 2 for a wrong command line.\n";
+    "need (default: the folder of orva-cli); --lang chooses the language of messages and\n"
+    "captions. Errors go to stderr.\n"
+    "\n"
+    "Exit codes:\n"
+    "  info, convert     0 success, 1 a file cannot be read or written\n"
+    "  compute, balance  0 the balance is valid, 1 a check of the balance failed (its status\n"
+    "                    message is printed), 2 a file cannot be read or written or the\n"
+    "                    computation failed (\"Fehler ...\")\n"
+    "  every command     2 for a wrong command line\n";
+
+int usageError(const std::string& command) {
+  std::cerr << "orva-cli: unknown command or wrong arguments \"" << command
+            << "\"; see \"orva-cli help\"\n";
+  return orva::cli::exitUsage;
+}
+
+// compute IN [-o OUT]
+int compute(const std::vector<std::string>& args, const orva::cli::Options& options) {
+  std::optional<std::string> in, out;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size() && !out && !args[i + 1].empty()) {
+      out = args[++i];
+    } else if (!in && args[i] != "-o") {
+      in = args[i];
+    } else {
+      return usageError(args[0]);
+    }
+  }
+  if (!in) return usageError(args[0]);
+  return orva::cli::Compute(*in, out.value_or(""), options);
+}
+
+// balance IN [--format text|json]
+int balance(const std::vector<std::string>& args, const orva::cli::Options& options) {
+  std::optional<std::string> in;
+  std::optional<orva::cli::OutputFormat> format;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--format" && i + 1 < args.size() && !format) {
+      const std::string name = args[++i];
+      if (name == "text") {
+        format = orva::cli::OutputFormat::Text;
+      } else if (name == "json") {
+        format = orva::cli::OutputFormat::Json;
+      } else {
+        return usageError(args[0]);
+      }
+    } else if (!in && args[i] != "--format") {
+      in = args[i];
+    } else {
+      return usageError(args[0]);
+    }
+  }
+  if (!in) return usageError(args[0]);
+  return orva::cli::Balance(*in, format.value_or(orva::cli::OutputFormat::Text), options);
+}
 
 }  // namespace
 
@@ -41,15 +107,17 @@ int main(int argc, char** argv) {
   const std::string command = args.empty() ? "" : args[0];
   if (command == "help" || command == "--help" || command == "-h") {
     std::cout << helpText;
-    return 0;
+    return orva::cli::exitOk;
   }
   if (command == "info" && args.size() == 2) return orva::cli::Info(args[1], options);
-  if (command == "convert" && args.size() == 3) return orva::cli::Convert(args[1], args[2], options);
+  if (command == "convert" && args.size() == 3) {
+    return orva::cli::Convert(args[1], args[2], options);
+  }
+  if (command == "compute") return compute(args, options);
+  if (command == "balance") return balance(args, options);
   if (command.empty()) {
     std::cout << helpText;
-  } else {
-    std::cerr << "orva-cli: unknown command or wrong arguments \"" << command
-              << "\"; see \"orva-cli help\"\n";
+    return orva::cli::exitUsage;
   }
-  return 2;
+  return usageError(command);
 }

@@ -8,17 +8,11 @@
 
 namespace orva {
 
-double Div(double a, double b) {
-  if (b == 0) throw ArithmeticError{arithErrors::divisionByZero};
-  const double q = a / b;
-  if (!std::isfinite(q)) throw ArithmeticError{arithErrors::overflow};
-  return q;
+void ThrowDivisionFailure(double b) {
+  throw ArithmeticError{b == 0 ? arithErrors::divisionByZero : arithErrors::overflow};
 }
 
-float Single(double x) {
-  if (!std::isfinite(x) || std::fabs(x) > FLT_MAX) throw ArithmeticError{arithErrors::overflow};
-  return static_cast<float>(x);
-}
+void ThrowOverflow() { throw ArithmeticError{arithErrors::overflow}; }
 
 std::int16_t Int16(double x) {
   const std::optional<std::int16_t> v = ToInt16(x);

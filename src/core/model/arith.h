@@ -2,6 +2,8 @@
 // storing inf or NaN: division by zero, and values that do not fit a single or an int16.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -21,11 +23,22 @@ inline const BiText invalidArgument{"Unzulässiger Prozeduraufruf oder ungültig
                                     "Appel de procédure ou argument incorrect"};
 }  // namespace arithErrors
 
-// a / b; throws divisionByZero when b is 0 and overflow when the quotient is not finite.
-double Div(double a, double b);
+[[noreturn]] void ThrowDivisionFailure(double b);
+[[noreturn]] void ThrowOverflow();
+
+// a / b; throws divisionByZero when b is 0 and overflow when the quotient is not finite. Inline,
+// as the balance runs it some hundred thousand times.
+inline double Div(double a, double b) {
+  const double q = a / b;
+  if (b == 0 || !std::isfinite(q)) [[unlikely]] ThrowDivisionFailure(b);
+  return q;
+}
 
 // x stored as a single; throws overflow when it does not fit (or is not a number).
-float Single(double x);
+inline float Single(double x) {
+  if (!(std::fabs(x) <= FLT_MAX)) [[unlikely]] ThrowOverflow();
+  return static_cast<float>(x);
+}
 
 // x as an int16 with halves to the even neighbour; throws overflow when out of range.
 std::int16_t Int16(double x);

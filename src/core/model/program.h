@@ -15,6 +15,10 @@ namespace orva {
 
 inline const std::string programTag = "ORVA-S-55";
 
+// Days of the months 1..12 (index 0 unused), as the balance counts them.
+inline constexpr std::array<std::int16_t, 13> monthDaysOfYear{0,  31, 28, 31, 30, 31, 30,
+                                                              31, 31, 30, 31, 30, 31};
+
 // Remembered position and size of a secondary window during one run; 0 = not yet placed.
 struct WindowPlacement {
   float Left = 0, Top = 0, Width = 0, Height = 0;
@@ -24,7 +28,7 @@ struct WindowPlacement {
 struct ProgramState {
   std::int16_t Language = 0;   // 0 German, any other value French
   std::string ProgramTag;      // set at start-up
-  std::array<std::int16_t, 13> MonthDays{};    // [1..12]
+  std::array<std::int16_t, 13> MonthDays{};    // [1..12], monthDaysOfYear after start-up
   std::array<BiText, 5> ArtVorhabenList;       // [0] empty, [1..4] kinds of building project
   ProjectData data;
   AppState app;

@@ -53,7 +53,7 @@ StartupResult StartUp(ProgramState& state, const std::string& programFolder,
   }
 
   state.ProgramTag = programTag;
-  state.MonthDays = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  state.MonthDays = monthDaysOfYear;
   state.ArtVorhabenList = artVorhabenList;
 
   // A missing or broken default standard is not worth a message: the user can open another.

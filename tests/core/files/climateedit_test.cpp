@@ -9,8 +9,7 @@
 namespace orva {
 namespace {
 
-const std::array<std::int16_t, monthSlots> monthDays{0,  31, 28, 31, 30, 31, 30,
-                                                     31, 31, 30, 31, 30, 31};
+const auto& monthDays = monthDaysOfYear;
 
 constexpr int gridOrientations[] = {9, 4, 2, 6, 8};  // rows GH, GS, GE, GW, GN
 

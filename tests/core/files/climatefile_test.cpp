@@ -150,8 +150,7 @@ std::filesystem::path shippedDataFolder() {
 // Every station we ship must load and pass the climate window's own OK, apart from the two
 // year sums in which SIA's published figure differs from the sum of its rounded months.
 TEST(ClimateStations, EveryShippedStationReadsAndPassesTheWindowChecks) {
-  const std::array<std::int16_t, monthSlots> monthDays{0,  31, 28, 31, 30, 31, 30,
-                                                       31, 31, 30, 31, 30, 31};
+  const auto& monthDays = monthDaysOfYear;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(shippedDataFolder())) {
     const std::string name = entry.path().filename().string();

@@ -1,0 +1,475 @@
+// The balance's Ncalc: recompute, input checks, radiation, the two airflow passes per zone and
+// month, then limit values, heating power and summaries.
+#include "balance/balance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "balance/buffer.h"
+#include "balance/limitpower.h"
+#include "balance/run.h"
+#include "balance/summaries.h"
+#include "balance/utilisation.h"
+#include "components/compute.h"
+#include "envelope/orientation.h"
+#include "envelope/transmission.h"
+#include "model/arith.h"
+
+namespace orva {
+
+namespace {
+
+using balance::mjPerWattDay;
+using balance::monthCount;
+using balance::Run;
+
+namespace texts {
+const BiText envelope{" Inkorrektes Menü Hülle", " Menu Enveloppe incorrect"};
+const BiText component{" Inkorrekter Bauteil ", " Elément incorrect "};
+const BiText standard{" Inkorrektes Menü Standard", " Menu Standard incorrect"};
+const BiText volumes{" Inkorrektes Menü Volumen", " Menu Volume incorrect"};
+const BiText climate{" Keine Meteodatei geöffnet", " Ouvrez un fichier météo"};
+const BiText area{" Unzulässige EBF", " SRE inadmissible"};
+const BiText standardData{" Standarddaten inkorrekt", " Données standard incorrectes"};
+// German in both languages.
+const BiText mixedBufferB{" Bauteil gegen Puzonen mit versch. b-Werten Art ",
+                          " Bauteil gegen Puzonen mit versch. b-Werten Art "};
+}  // namespace texts
+
+// The standard-use window keeps fv within these bounds; stored values are singles.
+constexpr float fvLow = 0.01f, fvHigh = 1.21f;
+constexpr double fliTolerance = 0.001;
+constexpr double maxInfiltration = 1;    // m³/(h·m²)
+constexpr double smallestDemand = 0.05;  // MJ/m² per month; less is no heating month
+constexpr double gamma0Replacement = 10;
+
+enum class Airflow { Standard, Effective };
+
+// Every component and the envelope, as the edit windows would compute them; their messages
+// are theirs, only an arithmetic failure matters here.
+std::optional<std::string> recompute(ProgramState& state) {
+  std::optional<std::string> failure;
+  MessageLines discarded;
+  for (int c = 1; c <= componentMax; ++c) {
+    const auto f = ComputeComponent(state, c, discarded);
+    if (f && !failure) failure = f;
+  }
+  const auto f = NcalcEnvelope(state, discarded);
+  if (f && !failure) failure = f;
+  return failure;
+}
+
+void inputChecks(Run& r) {
+  const ProjectData& d = r.d;
+  if (r.p.TransValid == flagFalse) r.report(texts::envelope);
+  for (int c = 1; c <= componentMax; ++c) {
+    const Component& k = d.components[c];
+    if (k.Valid == flagFalse && k.U != 0) r.report(balance::Numbered(texts::component, c));
+  }
+  const double renovation = d.standard.Const[3];
+  for (int z = 1; z <= r.zones; ++z) {
+    const ZoneStandard& zs = d.zoneStandards[z];
+    if (zs.Ti == 0 || zs.a0 == 0 || zs.qinf > maxInfiltration || zs.fv < fvLow || zs.fv > fvHigh ||
+        (zs.fli != 1 && std::fabs(zs.fli - renovation) > fliTolerance)) {
+      r.report(texts::standard);
+      break;
+    }
+  }
+  if (r.p.VolumValid == flagFalse) r.report(texts::volumes);
+  if (d.climate.Station.empty()) r.report(texts::climate);
+}
+
+// The station supplies E, S, W, N and horizontal; the diagonals are the geometric means of
+// their neighbours, the 45° roofs a mix of horizontal and the two facades they lie between.
+void completeRadiation(Run& r) {
+  for (int m = 1; m <= monthCount; ++m) {
+    PerOrientation& g = r.d.climate.G[m];
+    const auto mean = [&](int a, int b) { return Single(Sqrt(static_cast<double>(g[a]) * g[b])); };
+    g[1] = mean(8, 2);
+    g[3] = mean(2, 4);
+    g[5] = mean(4, 6);
+    g[7] = mean(6, 8);
+    g[oriDown] = 0;
+    for (int a = 1; a <= 8; ++a) {
+      const int opposite = a <= 4 ? a + 4 : a - 4;
+      g[10 + a] = Single(0.75 * g[oriUp] + 0.375 * g[a] - 0.125 * g[opposite]);
+    }
+  }
+}
+
+// A half step of rotation shows each facade between its own direction and the next one.
+void workingRadiation(Run& r) {
+  const int rot = r.p.Rot22;
+  for (int m = 1; m <= monthCount; ++m) {
+    const PerOrientation& g = r.d.climate.G[m];
+    auto& gr = r.Gr[m];
+    const auto mean = [&](int a, int b) { return Sqrt(static_cast<double>(g[a]) * g[b]); };
+    for (int o = 1; o <= oriMax; ++o) gr[o] = g[o];
+    if (rot == 1) {
+      for (int a = 1; a <= 8; ++a) {
+        gr[a] = mean(a, a == 8 ? 1 : a + 1);
+        gr[10 + a] = mean(10 + a, a == 8 ? 11 : 11 + a);
+      }
+    } else if (rot == -1) {
+      for (int a = 1; a <= 8; ++a) {
+        gr[a] = mean(a, a == 1 ? 8 : a - 1);
+        gr[10 + a] = mean(10 + a, a == 1 ? 18 : 9 + a);
+      }
+    }
+  }
+}
+
+// False when the areas or the persons' area make a balance impossible.
+bool zonePreliminaries(Run& r) {
+  ProjectData& d = r.d;
+  auto& zs = d.zoneStandards;
+  float dTiMax = 0;
+  for (int z = 1; z <= r.zones; ++z) dTiMax = std::max(dTiMax, zs[z].dTi);
+  zs[0].dTi = dTiMax;
+
+  bool noArea = false;
+  for (int z = 0; z <= r.zones; ++z) {
+    if (r.AE(z) > 0) continue;
+    ZoneBalance& zb = d.balances[z];
+    for (Monthly* f : {&zb.QT, &zb.Qv, &zb.Qiel, &zb.Qip, &zb.Qs, &zb.etag, &zb.Qug, &zb.Qh}) {
+      (*f)[0] = 0;
+    }
+    zb.Qhli = 0;
+    noArea = true;
+  }
+  if (noArea) {
+    r.report(texts::area);
+    return false;
+  }
+  for (int z = 1; z <= r.zones; ++z) {
+    if (zs[z].Ap <= 0) {
+      r.report(texts::standardData);
+      return false;
+    }
+  }
+
+  float tiMax = 0;
+  for (int z = 1; z <= r.zones; ++z) tiMax = std::max(tiMax, zs[z].Ti);
+  zs[0].Ti = tiMax;
+
+  std::array<double, zoneMax + 1> annualEel{};
+  for (int z = 1; z <= r.zones; ++z) {
+    ZoneStandard& s = zs[z];
+    for (int m = 1; m <= monthCount; ++m) {
+      s.Eel[m] = Single(static_cast<double>(s.Eel[0]) * r.p.UnitFactor * r.days[m] / 365);
+    }
+    if (s.Fs4Var == flagFalse) {
+      const float single = s.Fs4[1][oriUp];
+      for (int m = 1; m <= monthCount; ++m) {
+        for (int o = 1; o <= oriUp; ++o) s.Fs4[m][o] = single;
+      }
+    }
+    // Roofs see the sky as the horizontal does; surfaces facing down see none.
+    for (int m = 1; m <= monthCount; ++m) {
+      s.Fs4[m][oriDown] = 0;
+      for (int a = 1; a <= 8; ++a) s.Fs4[m][oriDown + a] = s.Fs4[m][oriUp];
+    }
+    annualEel[z] = s.Eel[0];
+  }
+  zs[0].Eel[0] = Single(balance::AEWeighted(r, annualEel));
+  return true;
+}
+
+// Annual sums per zone, then the building's months and year weighted by AE.
+void aggregate(Run& r, Monthly ZoneBalance::*field) {
+  auto& zb = r.d.balances;
+  for (int z = 1; z <= r.zones; ++z) {
+    double year = 0;
+    for (int m = 1; m <= monthCount; ++m) year += (zb[z].*field)[m];
+    (zb[z].*field)[0] = Single(year);
+  }
+  for (int m = 0; m <= monthCount; ++m) {
+    std::array<double, zoneMax + 1> value{};
+    for (int z = 1; z <= r.zones; ++z) value[z] = (zb[z].*field)[m];
+    (zb[0].*field)[m] = Single(balance::AEWeighted(r, value));
+  }
+}
+
+// The building's monthly value of a ratio is the AE-weighted mean of the zones' ratios.
+void weighMonths(Run& r, Monthly ZoneBalance::*field) {
+  auto& zb = r.d.balances;
+  for (int m = 1; m <= monthCount; ++m) {
+    std::array<double, zoneMax + 1> value{};
+    for (int z = 1; z <= r.zones; ++z) value[z] = (zb[z].*field)[m];
+    (zb[0].*field)[m] = Single(balance::AEWeighted(r, value));
+  }
+}
+
+void transmission(Run& r) {
+  ProjectData& d = r.d;
+  const Monthly& te = d.climate.Te;
+  std::array<std::array<double, monthSlots>, zoneMax + 1> qt{};
+  // F depends on the month only through its length, and the year has three of them.
+  std::array<double, monthSlots> lengths{};
+  std::array<int, monthSlots> lengthOf{};
+  int lengthCount = 0;
+  for (int m = 1; m <= monthCount; ++m) {
+    int k = 0;
+    while (k < lengthCount && lengths[k] != r.days[m]) ++k;
+    if (k == lengthCount) lengths[lengthCount++] = r.days[m];
+    lengthOf[m] = k;
+  }
+  std::array<double, monthSlots> fOf{};
+  for (int i = 0; i < r.rows; ++i) {
+    EnvelopeRow& row = d.envelopeRows[i];
+    const int z = r.zoneOf(i);
+    if (z == 0) {
+      // Buffer zones are no zones of the balance; their rows act through b.
+      row.QTm.fill(0);
+      continue;
+    }
+    const Component& c = r.component(i);
+    const ZoneStandard& zs = d.zoneStandards[z];
+    // A negative U (a compensating correction) turns the surcharges round, so that they still
+    // add to the loss of the row.
+    const double s = c.U >= 0 ? 1 : -1;
+    const double dth = s * c.Dth;
+    const double t = zs.Ti + s * zs.dTi;
+    for (int k = 0; k < lengthCount; ++k) {
+      fOf[k] = Div(lengths[k] * mjPerWattDay * row.H, r.AE(z));
+    }
+    for (int m = 1; m <= monthCount; ++m) {
+      const double f = fOf[lengthOf[m]];
+      double loss = 0;
+      if (c.B == 1) {
+        if (c.Wahl == 5) {
+          // The ground lags behind the air and swings less: Famp of the monthly deviation.
+          const int k = Run::laggedMonth(m, c.Betam);
+          loss = (t - te[0] + c.Famp * (static_cast<double>(te[0]) - te[k]) + dth) * f;
+        } else {
+          loss = (t - te[m] + dth) * f;
+        }
+      } else if (c.B > 0 && c.B < 1) {
+        loss = (t - te[m] + dth) * c.B * f;
+      } else if (c.B == 0) {
+        loss = r.facesBuffer(i) ? (t - te[m] + dth) * r.bufferB(r.facedBuffer(i)) * f
+                                : (t - row.Tn + dth) * f;
+      }
+      row.QTm[m] = Single(loss);
+      qt[z][m] += row.QTm[m];
+    }
+  }
+  for (int z = 1; z <= r.zones; ++z) {
+    for (int m = 1; m <= monthCount; ++m) d.balances[z].QT[m] = Single(qt[z][m]);
+  }
+  r.rowLoss.resize(r.rows);
+  for (int i = 0; i < r.rows; ++i) r.rowLoss[i] = d.envelopeRows[i].QTm;
+  for (int z = 1; z <= r.zones; ++z) r.zoneLoss[z] = d.balances[z].QT;
+}
+
+void repeatTransmission(Run& r) {
+  for (int i = 0; i < r.rows; ++i) r.d.envelopeRows[i].QTm = r.rowLoss[i];
+  for (int z = 1; z <= r.zones; ++z) r.d.balances[z].QT = r.zoneLoss[z];
+}
+
+void ventilation(Run& r, Airflow airflow) {
+  ProjectData& d = r.d;
+  const double rhoC = r.p.RhoC;
+  for (int z = 1; z <= r.zones; ++z) {
+    const ZoneStandard& zs = d.zoneStandards[z];
+    ZoneBalance& zb = d.balances[z];
+    const double q = airflow == Airflow::Standard ? zs.q : zs.qth;
+    const double ae = r.AE(z);
+    for (int m = 1; m <= monthCount; ++m) {
+      const double dt = static_cast<double>(zs.Ti) + zs.dTi - d.climate.Te[m];
+      zb.Qv[m] = Single(Div(dt * r.days[m] * 24 * q * ae * rhoC, ae) / 1e6 + zb.QvPu[m]);
+    }
+  }
+}
+
+void clearMonthsWithoutLoss(Run& r) {
+  for (int z = 1; z <= r.zones; ++z) {
+    ZoneBalance& zb = r.d.balances[z];
+    for (int m = 1; m <= monthCount; ++m) {
+      if (static_cast<double>(zb.QT[m]) + zb.Qv[m] <= 0) zb.QT[m] = zb.Qv[m] = 0;
+    }
+  }
+}
+
+void lossTotals(Run& r, Airflow airflow) {
+  aggregate(r, &ZoneBalance::QT);
+  aggregate(r, &ZoneBalance::Qv);
+  aggregate(r, &ZoneBalance::QvPu);
+  if (airflow == Airflow::Standard) {
+    for (int z = 0; z <= r.zones; ++z) r.d.balances[z].QvStd = r.d.balances[z].Qv[0];
+  }
+}
+
+// Components against a buffer zone whose own b is 0 take the buffer zone's b; one component
+// cannot stand for two different b values.
+void effectiveB(Run& r) {
+  ProjectData& d = r.d;
+  for (int c = 1; c <= componentMax; ++c) d.components[c].bEff = d.components[c].B;
+  for (int i = 0; i < r.rows; ++i) {
+    if (!r.facesBuffer(i)) continue;
+    const int c = r.row(i).Art;
+    if (c < 1 || c > componentMax) continue;
+    Component& k = d.components[c];
+    const double b = r.bufferB(r.facedBuffer(i));
+    if (k.bEff == 0) {
+      k.bEff = Single(b);
+    } else if (std::fabs(k.bEff - b) > 0.005) {
+      r.report(balance::Numbered(texts::mixedBufferB, c));
+    }
+  }
+  r.HT.fill(0);
+  for (int i = 0; i < r.rows; ++i) {
+    const int z = r.zoneOf(i);
+    if (z != 0) r.HT[z] += static_cast<double>(r.row(i).H) * r.component(i).bEff;
+  }
+}
+
+void gains(Run& r) {
+  ProjectData& d = r.d;
+  for (int z = 1; z <= r.zones; ++z) {
+    for (int m = 1; m <= monthCount; ++m) d.balances[z].QsOpak[m] = Single(r.opaqueSun[z][m]);
+  }
+
+  effectiveB(r);
+
+  const Monthly& te = d.climate.Te;
+  for (int z = 1; z <= r.zones; ++z) {
+    ZoneStandard& zs = d.zoneStandards[z];
+    ZoneBalance& zb = d.balances[z];
+    const double ae = r.AE(z);
+    if (zs.gamma0 < 1) zs.gamma0 = static_cast<float>(gamma0Replacement);
+    for (int m = 1; m <= monthCount; ++m) {
+      zb.Qiel[m] = Single(static_cast<double>(zs.Eel[m]) * zs.fel);
+      zb.Qip[m] =
+          Single(Div(static_cast<double>(zs.Qp) * zs.tp * 3600 * r.days[m], zs.Ap) / 1e6);
+      zb.Qs[m] = Single(static_cast<double>(zb.Qsres[m]) + zb.QsOpak[m] + r.windowSun[z][m]);
+      const double gained = static_cast<double>(zb.Qiel[m]) + zb.Qip[m] + zb.Qs[m];
+      const double lost = static_cast<double>(zb.QT[m]) + zb.Qv[m];
+      if (lost <= 0) {
+        zb.gamma[m] = zb.tau[m] = zb.etag[m] = 0;
+      } else {
+        zb.gamma[m] = Single(Div(gained, lost));
+        // The heat capacity over the hourly loss coefficients of transmission and air.
+        const double dt = static_cast<double>(zs.Ti) + zs.dTi - te[m];
+        if (dt == 0) {
+          zb.tau[m] = 0;
+        } else {
+          const double airPerHour =
+              Div(Div(Div(zb.Qv[m] * ae * 1e6, dt), r.days[m]), 24);
+          zb.tau[m] = Single(Div(static_cast<double>(zs.CAE) * r.p.UnitFactor * ae * 1e6,
+                                     r.HT[z] * 3600 + airPerHour));
+        }
+        const double a = zs.tau0 > 0 ? zs.a0 + Div(zb.tau[m], zs.tau0) : 0;
+        zb.etag[m] = Single(balance::UtilisationFactor(zb.gamma[m], a, zs.gamma0, zs.m));
+      }
+      zb.Qg[m] = Single(gained);
+      zb.Qug[m] = Single(static_cast<double>(zb.Qg[m]) * zb.etag[m]);
+    }
+  }
+}
+
+void gainTotals(Run& r, Airflow airflow) {
+  for (auto field : {&ZoneBalance::Qiel, &ZoneBalance::Qip, &ZoneBalance::QsOpak,
+                     &ZoneBalance::Qsres, &ZoneBalance::Qs, &ZoneBalance::Qg, &ZoneBalance::Qug}) {
+    aggregate(r, field);
+  }
+  weighMonths(r, &ZoneBalance::gamma);
+  weighMonths(r, &ZoneBalance::tau);
+  weighMonths(r, &ZoneBalance::etag);
+  auto& zb = r.d.balances;
+  for (int z = 0; z <= r.zones; ++z) {
+    ZoneBalance& b = zb[z];
+    b.gamma[0] = Single(Div(b.Qg[0], static_cast<double>(b.QT[0]) + b.Qv[0]));
+    b.etag[0] = b.Qg[0] == 0 ? 0.f : Single(Div(b.Qug[0], b.Qg[0]));
+    // A time constant has no annual value.
+    b.tau[0] = 0;
+    if (airflow == Airflow::Standard) b.etagStd = b.etag[0];
+  }
+}
+
+void demand(Run& r, Airflow airflow) {
+  auto& zb = r.d.balances;
+  std::int16_t mostMonths = 0;
+  for (int z = 1; z <= r.zones; ++z) {
+    ZoneBalance& b = zb[z];
+    std::int16_t months = 0;
+    for (int m = 1; m <= monthCount; ++m) {
+      const double qh = static_cast<double>(b.QT[m]) + b.Qv[m] - b.Qug[m];
+      b.Qh[m] = qh < smallestDemand ? 0.f : Single(qh);
+      if (b.Qh[m] > 0) ++months;
+    }
+    b.HeatingMonths = months;
+    mostMonths = std::max(mostMonths, months);
+  }
+  aggregate(r, &ZoneBalance::Qh);
+  zb[0].HeatingMonths = mostMonths;
+  if (airflow == Airflow::Standard) {
+    for (int z = 0; z <= r.zones; ++z) zb[z].QhStd = zb[z].Qh[0];
+  }
+}
+
+// One pass of the monthly balance; false when the balance ends.
+bool pass(Run& r, Airflow airflow) {
+  // Transmission and the buffer zones do not depend on the airflow: the second pass starts from
+  // what the first one computed, as it would compute it again.
+  const bool first = airflow == Airflow::Standard;
+  if (first) {
+    transmission(r);
+    balance::BufferVentilation(r);
+  } else {
+    repeatTransmission(r);
+  }
+  ventilation(r, airflow);
+  clearMonthsWithoutLoss(r);
+  balance::RowSummaries(r);
+  lossTotals(r, airflow);
+  if (first) balance::BufferGains(r);
+  gains(r);
+  gainTotals(r, airflow);
+  balance::NetSummaries(r);
+  demand(r, airflow);
+  return airflow == Airflow::Effective || balance::LimitValues(r);
+}
+
+void run(Run& r) {
+  r.p.RhoC = Single(1220 - 0.14 * r.d.climate.H);
+  completeRadiation(r);
+  workingRadiation(r);
+  if (!zonePreliminaries(r)) return;
+  balance::BufferCoefficients(r);
+  r.prepareSolar();
+  if (!pass(r, Airflow::Standard)) return;
+  pass(r, Airflow::Effective);
+  balance::DeviationsAndPower(r);
+  balance::OrientationB(r);
+  balance::FlowTemperatures(r);
+  balance::HeightCorrection(r);
+}
+
+}  // namespace
+
+BalanceOutcome NcalcBalance(ProgramState& state) {
+  BalanceOutcome outcome;
+  Project& p = state.data.project;
+  p.Valid = flagTrue;
+  Run r(state);
+  try {
+    const std::optional<std::string> recomputeFailure = recompute(state);
+    r.takeRows();
+    inputChecks(r);
+    if (recomputeFailure) {
+      p.Valid = flagFalse;
+      outcome.failure = recomputeFailure;
+    } else {
+      run(r);
+      if (p.Valid != flagFalse) r.status = {};
+    }
+  } catch (const ArithmeticError& e) {
+    p.Valid = flagFalse;
+    outcome.failure = ArithmeticErrorMessage(e, state.Language);
+  }
+  outcome.status = r.status;
+  return outcome;
+}
+
+}  // namespace orva

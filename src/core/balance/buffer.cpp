@@ -1,0 +1,167 @@
+// Buffer zones reduced to a b factor, with the ventilation and solar exchange they cause.
+#include "balance/buffer.h"
+
+#include "model/arith.h"
+
+namespace orva::balance {
+
+namespace {
+
+// These three exist in German only; the number follows the text's own blank with one of its
+// own, as " 91".
+BiText bufferMessage(const char* head, int b) {
+  const std::string text = head + (" " + std::to_string(bufferZoneBase + b));
+  return {text, text};
+}
+
+double hSum(const BufferZone& bz) {
+  return static_cast<double>(bz.HTiu) + bz.Hviu + bz.HTue + bz.Hvue;
+}
+
+}  // namespace
+
+void BufferCoefficients(Run& r) {
+  const double rhoC = r.p.RhoC;
+  for (int b = 1; b <= r.buffers; ++b) {
+    BufferZone& bz = r.d.bufferZones[b];
+    double inner = 0, outer = 0, glazed = 0, gA = 0;
+    for (int i = 0; i < r.rows; ++i) {
+      const EnvelopeRow& row = r.row(i);
+      if (r.facedBuffer(i) == b) inner += row.H;
+      if (r.bufferOf(i) != b) continue;
+      outer += row.H;
+      const Component& c = r.component(i);
+      if (c.g > 0) {
+        glazed += row.A;
+        gA += row.A * 0.9 * c.g * r.glass(i);
+      }
+    }
+    bz.HTiu = Single(inner);
+    bz.HTue = Single(outer);
+    bz.gPu = glazed == 0 ? 0.f : Single(Div(gA, glazed));
+    bz.Hviu = Single(bz.niu / 3600.0 * bz.V * rhoC);
+    bz.Hvue = Single(bz.nue / 3600.0 * bz.V * rhoC);
+    const double all = hSum(bz);
+    bz.b = all == 0 ? 0.f : Single(Div(static_cast<double>(bz.HTue) + bz.Hvue, all));
+    if (bz.b <= 0.005) r.report(bufferMessage(" Zu kleiner Reduktionsfaktor Pu= ", b));
+    if (bz.HTiu == 0) r.report(bufferMessage(" Kein Verlust von Nu-Zone an Pu= ", b));
+    if (bz.HTue == 0) r.report(bufferMessage(" Kein Verlust nach aussen Pu= ", b));
+  }
+}
+
+void BufferVentilation(Run& r) {
+  ProjectData& d = r.d;
+  if (r.buffers < 1) {
+    for (int z = 0; z <= r.zones; ++z) {
+      d.zones[z].Vpu = 0;
+      for (int m = 1; m <= monthCount; ++m) d.balances[z].QvPu[m] = 0;
+    }
+    return;
+  }
+  std::array<std::array<double, monthSlots>, zoneMax + 1> loss{};
+  std::array<double, zoneMax + 1> volume{};
+  for (int b = 1; b <= r.buffers; ++b) {
+    BufferZone& bz = d.bufferZones[b];
+    const int z = r.ownerOf(b);
+    if (z == 0) continue;
+    const double ti = d.zoneStandards[z].Ti;
+    for (int m = 1; m <= monthCount; ++m) {
+      bz.QvPu[m] = Single(
+          Div((ti - d.climate.Te[m]) * r.days[m] * mjPerWattDay * bz.Hviu, r.AE(z)) * bz.b);
+      loss[z][m] += bz.QvPu[m];
+    }
+    volume[z] += bz.V;
+  }
+  double total = 0;
+  for (int z = 1; z <= r.zones; ++z) {
+    d.zones[z].Vpu = Single(volume[z]);
+    total += d.zones[z].Vpu;
+    for (int m = 1; m <= monthCount; ++m) d.balances[z].QvPu[m] = Single(loss[z][m]);
+  }
+  d.zones[0].Vpu = Single(total);
+}
+
+void BufferGains(Run& r) {
+  ProjectData& d = r.d;
+  const Monthly& te = d.climate.Te;
+  if (r.buffers < 1) {
+    for (int z = 0; z <= r.zones; ++z) {
+      for (int m = 1; m <= monthCount; ++m) d.balances[z].Qsres[m] = 0;
+    }
+    for (int b = 1; b <= bufferMax; ++b) {
+      for (int m = 1; m <= monthCount; ++m) d.bufferZones[b].Tu[m] = 0;
+    }
+    return;
+  }
+  // The rows that belong to a buffer zone or face one; no other row takes part.
+  std::array<int, envelopeRowMax + 1> bufferRows{};
+  int count = 0;
+  for (int i = 0; i < r.rows; ++i) {
+    if (r.facedBuffer(i) != 0 || r.bufferOf(i) != 0) bufferRows[count++] = i;
+  }
+  std::array<std::array<double, monthSlots>, zoneMax + 1> toZone{};
+  for (int m = 1; m <= monthCount; ++m) {
+    struct Sums {
+      double qpus = 0, qsres = 0, phi = 0;  // MJ/m², MJ/m², W
+      double ha = 0, hg = 0, tug = 0;       // W/K, W/K, °C
+    };
+    std::array<Sums, bufferMax + 1> s{};
+    // Row i in buffer zone b: `separating` when it lies between the zone and b.
+    const auto add = [&](int i, int b, bool separating) {
+      const int z = r.ownerOf(b);
+      if (z == 0) return;
+      const EnvelopeRow& row = r.row(i);
+      const Component& c = r.component(i);
+      const BufferZone& bz = d.bufferZones[b];
+      const double ae = r.AE(z);
+      const double intensity =
+          r.radiation(m, row.Ori) * r.shading(m, i, z) * bz.gPu * c.Fabs;  // MJ/m²
+      Sums& sb = s[b];
+      if (separating) sb.qsres += Div(intensity * bz.b * c.U * c.Re * row.A, ae);
+      sb.qpus += Div(intensity * row.A, ae);
+      sb.qsres += Div(intensity * (1 - bz.b) * row.A, ae);
+      sb.phi += Div(intensity * row.A, r.days[m]) / mjPerWattDay;
+      if (c.Wahl == 5) {
+        sb.hg += row.H;
+        const double ti = d.zoneStandards[z].Ti;
+        const int k = Run::laggedMonth(m, c.Betam);
+        sb.tug = ti - bz.b * ((ti - te[0]) + c.Famp * (static_cast<double>(te[0]) - te[k]));
+      } else {
+        sb.ha += row.H;
+      }
+    };
+    for (int n = 0; n < count; ++n) {
+      const int i = bufferRows[n];
+      const int faced = r.facedBuffer(i);
+      const int own = r.bufferOf(i);
+      if (faced != 0) add(i, faced, true);
+      if (own != 0 && own != faced) add(i, own, false);
+    }
+    for (int b = 1; b <= r.buffers; ++b) {
+      BufferZone& bz = d.bufferZones[b];
+      const int z = r.ownerOf(b);
+      if (z == 0) {
+        bz.Qpus[m] = bz.Qsres[m] = bz.Tu[m] = 0;
+        continue;
+      }
+      const Sums& sb = s[b];
+      bz.Qpus[m] = Single(sb.qpus);
+      bz.Qsres[m] = Single(sb.qsres);
+      toZone[z][m] += bz.Qsres[m];
+      const double all = hSum(bz);
+      const double ti = d.zoneStandards[z].Ti;
+      if (all == 0 || sb.ha + sb.hg == 0) {
+        bz.Tu[m] = 0;
+      } else {
+        const double tub = ti - bz.b * (ti - te[m]);
+        bz.Tu[m] =
+            Single(Div(sb.ha * tub + sb.hg * sb.tug, sb.ha + sb.hg) + Div(sb.phi, all));
+      }
+    }
+  }
+  for (int z = 1; z <= r.zones; ++z) {
+    for (int m = 1; m <= monthCount; ++m) d.balances[z].Qsres[m] = Single(toZone[z][m]);
+  }
+}
+
+}  // namespace orva::balance

@@ -1,0 +1,130 @@
+// Working data of one balance run: rows in use, shading and glass fractions, zone look-ups.
+#include "balance/run.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "envelope/orientation.h"
+#include "envelope/shading.h"
+#include "envelope/transmission.h"
+#include "model/arith.h"
+#include "text/number.h"
+
+namespace orva::balance {
+
+Run::Run(ProgramState& s) : state(s), d(s.data), p(s.data.project) {
+  zones = std::clamp<int>(p.ZoneCount, 0, zoneMax);
+  buffers = std::clamp<int>(p.BufferCount, 0, bufferMax);
+  for (int m = 1; m <= monthCount; ++m) days[m] = s.MonthDays[m];
+}
+
+void Run::takeRows() {
+  // The envelope leaves LastRow at 0 also when row 0 is empty.
+  rows = d.envelopeRows[0].Ori >= 1 ? std::clamp<int>(p.LastRow, 0, envelopeRowMax) + 1 : 0;
+  for (int i = 0; i < rows; ++i) {
+    const EnvelopeRow& r = d.envelopeRows[i];
+    RowFacts& f = facts_[i];
+    const Component& c = RowComponent(d, r.Art);
+    f.component = &c;
+    f.zone = r.Nu >= 1 && r.Nu <= zones ? r.Nu : 0;
+    const int own = r.Nu - bufferZoneBase;
+    f.own = own >= 1 && own <= buffers ? own : 0;
+    f.faced = 0;
+    if (r.Tn >= bufferNeighbour) {
+      // A buffer zone number is an index; a stray fraction rounds as any index does.
+      const std::optional<std::int16_t> b = ToInt16(static_cast<double>(r.Tn) - bufferZoneBase);
+      if (b && *b >= 1 && *b <= buffers) f.faced = *b;
+    }
+    f.shade =
+        static_cast<double>(FS1c(c.Fs1, r.Ori, p.Rot22)) * FS2c(c.Fs2, r.Ori, p.Rot22) * c.Fs3;
+    f.glass =
+        c.Wahl == 1 ? FFF(r.Art, c.Bmau, c.Hmau, c.Bglas, c.Hglas, c.Anzglas, r.Lt, r.Bh) : c.Fa1;
+  }
+}
+
+void Run::report(const BiText& text) {
+  status = text;
+  p.Valid = flagFalse;
+}
+
+int Run::ownerOf(int b) const {
+  const int z = d.bufferZones[b].Nupu;
+  return z >= 1 && z <= zones ? z : 0;
+}
+
+double Run::bufferB(int b) const {
+  return b >= 1 && b <= buffers ? d.bufferZones[b].b : 0.0;
+}
+
+double Run::gPu(int b) const {
+  return b >= 1 && b <= buffers ? d.bufferZones[b].gPu : 0.0;
+}
+
+double Run::windowGain(int m, int i, int z) const {
+  const EnvelopeRow& r = row(i);
+  const RowFacts& f = facts_[i];
+  const double gain = radiation(m, r.Ori) * r.A * 0.9 * f.component->g * f.glass * shading(m, i, z);
+  return facesBuffer(i) ? gain * gPu(f.faced) : gain;
+}
+
+void Run::prepareSolar() {
+  sun_.assign(rows, {});
+  sunny_.clear();
+  for (auto* sums : {&opaqueSun, &windowSun}) {
+    for (auto& zone : *sums) zone.fill(0);
+  }
+  for (int i = 0; i < rows; ++i) {
+    const int z = zoneOf(i);
+    if (z == 0) continue;
+    const EnvelopeRow& r = row(i);
+    const Component& c = component(i);
+    // Rows without glazing, absorption or a buffer zone in front get no sun: skip their zeros.
+    const bool glazed = c.g != 0;
+    const bool absorbing = c.g == 0 && c.B == 1 && c.Fabs != 0;
+    const bool facing = facesBuffer(i);
+    if (!glazed && !absorbing && !facing) continue;
+    const int b = facedBuffer(i);
+    const double ae = AE(z);
+    for (int m = 1; m <= monthCount; ++m) {
+      const double window = glazed ? windowGain(m, i, z) : 0.0;
+      const double opaque =
+          absorbing ? radiation(m, r.Ori) * r.A * c.U * c.Re * c.Fabs * shading(m, i, z) : 0.0;
+      opaqueSun[z][m] += Div(opaque, ae);
+      if (r.Ori != oriDown) windowSun[z][m] += Div(window, ae);
+      double sun = window;
+      if (facing) {
+        const double absorbed = radiation(m, r.Ori) * shading(m, i, z) * gPu(b) * c.Fabs;
+        sun += absorbed * bufferB(b) * c.U * c.Re * r.A;
+        sun += absorbed * (1 - bufferB(b)) * r.A;
+      }
+      sun_[i][m] = sun + opaque;
+    }
+    sunny_.push_back(i);
+  }
+}
+
+int Run::laggedMonth(int m, int lag) {
+  const int k = lag < m ? m - lag : m - lag + monthCount;
+  // The editor keeps the lag within 0..6; anything else still names a month of the year.
+  return ((k - 1) % monthCount + monthCount) % monthCount + 1;
+}
+
+double AEWeighted(const Run& r, const std::array<double, zoneMax + 1>& value) {
+  double sum = 0;
+  for (int z = 1; z <= r.zones; ++z) sum += Div(value[z] * r.AE(z), r.AE(0));
+  return sum;
+}
+
+double AEWeightedOrZero(const Run& r, const std::array<double, zoneMax + 1>& value) {
+  for (int z = 1; z <= r.zones; ++z) {
+    if (!(value[z] > 0)) return 0;
+  }
+  return AEWeighted(r, value);
+}
+
+BiText Numbered(const BiText& head, int n) {
+  const std::string number = std::to_string(n);
+  return {head.de + number, head.fr + number};
+}
+
+}  // namespace orva::balance

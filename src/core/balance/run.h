@@ -1,0 +1,118 @@
+// Working data of one balance run, shared by the monthly passes, the buffer zones, the limit
+// values and the summaries.
+#pragma once
+
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/arith.h"
+#include "model/program.h"
+#include "text/bitext.h"
+
+namespace orva::balance {
+
+inline constexpr int monthCount = 12;
+inline constexpr double mjPerWattDay = 0.0864;  // 1 W during one day, in MJ
+inline constexpr float bufferNeighbour = 91;    // Tn from here on names a buffer zone
+
+using MonthTable = std::array<std::array<double, orientationSlots>, monthSlots>;
+
+// Zones, buffer zones and rows are addressed by index; every helper accepts any stored value
+// and answers 0 (no zone, no buffer zone, no radiation) where the value names nothing.
+class Run {
+ public:
+  explicit Run(ProgramState& state);
+
+  ProgramState& state;
+  ProjectData& d;
+  Project& p;
+
+  int zones = 0;                          // thermal zones 1..zones
+  int buffers = 0;                        // buffer zones 1..buffers
+  int rows = 0;                           // envelope rows 0..rows-1
+  std::array<double, monthSlots> days{};  // [1..12]
+  MonthTable Gr{};                        // radiation by the rotation state, MJ/m²
+  std::array<double, zoneMax + 1> HT{};   // Σ H × bEff of the zone's rows, W/K
+  // The monthly transmission of the rows and zones before months without loss were cleared.
+  std::vector<Monthly> rowLoss;
+  std::array<Monthly, zoneMax + 1> zoneLoss{};
+  BiText status;
+
+  // After the envelope recompute: the rows in use, their shading and glass fractions.
+  void takeRows();
+
+  // A check that failed: its text becomes the status, the balance is no longer valid.
+  void report(const BiText& text);
+
+  const EnvelopeRow& row(int i) const { return d.envelopeRows[i]; }
+  const Component& component(int i) const { return *facts_[i].component; }
+  // The row's thermal zone, 0 for any other Nu.
+  int zoneOf(int i) const { return facts_[i].zone; }
+  // p when the row belongs to buffer zone p (Nu = 90 + p).
+  int bufferOf(int i) const { return facts_[i].own; }
+  bool facesBuffer(int i) const { return row(i).Tn >= bufferNeighbour; }
+  // p when the row faces buffer zone p (Tn = 90 + p).
+  int facedBuffer(int i) const { return facts_[i].faced; }
+  int ownerOf(int p) const;     // the thermal zone buffer zone p belongs to, 0 if none
+  double bufferB(int p) const;  // b of buffer zone p, 0 for none
+  double gPu(int p) const;      // gPu of buffer zone p, 0 for none
+  double AE(int z) const { return d.zones[z].AE; }
+  // Gr, 0 for a code outside 1..18.
+  double radiation(int m, int o) const { return o >= 1 && o < orientationSlots ? Gr[m][o] : 0.0; }
+
+  // P = Fs4(m, o, z) × FS1c × FS2c × Fs3 for row i in the shading of zone z.
+  double shading(int m, int i, int z) const {
+    const int o = row(i).Ori;
+    if (o < 1 || o >= orientationSlots) return 0;
+    return static_cast<double>(d.zoneStandards[z].Fs4[m][o]) * facts_[i].shade;
+  }
+  // The share of a window row's area that lets sun through: the glass fraction of the row's
+  // size for computed windows, the component's Fa1 otherwise.
+  double glass(int i) const { return facts_[i].glass; }
+
+  // The solar gain of row i through its glazing in month m [MJ per month], with the shading of
+  // zone z; glazing behind a buffer zone receives what the buffer zone's glazing lets through.
+  double windowGain(int m, int i, int z) const;
+
+  // Once the radiation, Fs4 and the buffer zones' gPu are complete: the sun on the rows of the
+  // thermal zones, which is the same in both passes.
+  void prepareSolar();
+  // Per zone and month, Σ of the rows' gains per m² of AE [MJ/m²]: opaque rows against outside
+  // air (Gr × A × U × Re × Fabs × P / AE), and glazing (windowGain / AE, not facing down).
+  std::array<std::array<double, monthSlots>, zoneMax + 1> opaqueSun{}, windowSun{};
+  // The rows of thermal zones that gain from the sun or face a buffer zone; the others add
+  // nothing to the gains and the net losses.
+  const std::vector<int>& sunnyRows() const { return sunny_; }
+  // All the sun row i returns to its zone in month m before utilisation [MJ per month]: its
+  // glazing, what it absorbs towards a buffer zone, and what it absorbs towards outside air.
+  double rowSun(int i, int m) const { return sun_[i][m]; }
+
+  // Ground rows see the outside temperature of `lag` months earlier.
+  static int laggedMonth(int m, int lag);
+
+ private:
+  // What the steps ask of every row, taken once per run.
+  struct RowFacts {
+    const Component* component = nullptr;
+    int zone = 0, own = 0, faced = 0;
+    double shade = 0;  // FS1c × FS2c × Fs3
+    double glass = 0;
+  };
+  std::array<RowFacts, envelopeRowMax + 1> facts_{};
+  std::vector<std::array<double, monthSlots>> sun_;
+  std::vector<int> sunny_;
+};
+
+// Σ over the zones of value × AE[z] / AE[0].
+double AEWeighted(const Run& r, const std::array<double, zoneMax + 1>& value);
+
+// The same, but 0 as soon as one zone value is not above 0.
+double AEWeightedOrZero(const Run& r, const std::array<double, zoneMax + 1>& value);
+
+// A message with a number appended in plain decimal.
+BiText Numbered(const BiText& head, int n);
+
+}  // namespace orva::balance
