@@ -24,6 +24,9 @@ int countComponents(const ProjectData& d) {
   return n;
 }
 
+// As the main window's summary shows the results: to one decimal.
+std::string round1(double x) { return NumberText(RoundTo(x, 1)); }
+
 }  // namespace
 
 int Info(const std::string& path, const Options& options) {
@@ -55,9 +58,9 @@ int Info(const std::string& path, const Options& options) {
             << "climate station: " << d.climate.Station << "\n"
             << "usage standard: " << d.standard.CategoryName[0] << "\n"
             << "unit: " << (kWh ? "kWh/m2" : "MJ/m2") << "\n"
-            << "Qh: " << NumberText(double{building.QhStd} / unit) << "\n"
-            << "Qh,li: " << NumberText(building.Qhli) << "\n"
-            << "Qh,eff: " << NumberText(double{building.Qh[0]} / unit) << "\n"
+            << "Qh: " << round1(double{building.QhStd} / unit) << "\n"
+            << "Qh,li: " << round1(building.Qhli) << "\n"
+            << "Qh,eff: " << round1(double{building.Qh[0]} / unit) << "\n"
             << "balance valid: " << (p.Valid == flagTrue ? "yes" : "no") << "\n"
             << "deviations: " << (p.Deviations == flagTrue ? "yes" : "no") << "\n";
   return exitOk;
