@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "components/componentedit.h"
+#include "components/failure.h"
 #include "components/ground.h"
 #include "components/limits.h"
 #include "components/window.h"
@@ -42,10 +43,6 @@ const BiText airCode{" Definition Code ", " Definition Code "};
 const BiText roRu{" Rechenmethode ungeeignet (Ro>>Ru)  ", " Méthode de calcul inapte (Ro>>Ru)  "};
 }  // namespace texts
 
-void fail(Component& c, MessageLines& lines, const BiText& text) {
-  lines.setError(text);
-  c.Valid = flagFalse;
-}
 
 // A code as Basic's Str() writes it: a blank in place of the sign of a positive number.
 std::string codeText(int code) {
@@ -93,7 +90,7 @@ double airLayerHc(const std::string& name, double d, bool& marked) {
 void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
   const double rsi = c.R[0][0];
   const double rse = c.R[layerMax + 1][0];
-  if (c.B == 1 && rse < 0.03) fail(c, lines, texts::bRse);
+  if (c.B == 1 && rse < 0.03) FailComponent(c, lines, texts::bRse);
   if (rsi != 0 && (rsi < 0.125 || rsi > 0.1301)) lines.addWarning(texts::rsiNorm);
   if (rse != 0 && (rse < 0.125 || rse > 0.1301) && (rse < 0.0399 || rse > 0.0401)) {
     lines.addWarning(texts::rseNorm);
@@ -104,7 +101,7 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
   c.LayerCount = static_cast<std::int16_t>(n);
   double total = 0;
   for (int i = 1; i <= n; ++i) {
-    if (c.D[i] < 0 || c.D[i] > 9.9) fail(c, lines, texts::thickness);
+    if (c.D[i] < 0 || c.D[i] > 9.9) FailComponent(c, lines, texts::thickness);
     total += c.D[i];
   }
   c.D[0] = Single(total);
@@ -119,7 +116,7 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
       const double d = c.D[i];
       const Material* m = materialOf(state, code);
       if (m == nullptr) {
-        fail(c, lines, withCode(texts::badCode, code));
+        FailComponent(c, lines, withCode(texts::badCode, code));
         c.R[i][s] = 0;
         continue;
       }
@@ -129,7 +126,7 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
       } else if (d > 0) {
         bool marked = false;
         const double hc = airLayerHc(m->Name, d, marked);
-        if (!marked) fail(c, lines, withCode(texts::airCode, code, " ??"));
+        if (!marked) FailComponent(c, lines, withCode(texts::airCode, code, " ??"));
         c.R[i][s] = Single(Div(1, hc + 4.173));
         lambda[i][s] = Div(d, c.R[i][s]);
       } else {
@@ -170,14 +167,14 @@ void computeSteps(ProgramState& state, int i, MessageLines& lines, bool editorAc
 
   const double fs = static_cast<double>(c.Fs1) * c.Fs2 * c.Fs3;
   if (c.Bauteilbez.empty() && c.U != 0) lines.addWarning(texts::noName);
-  if (std::fabs(c.Dth) > 25) fail(c, lines, texts::dth);
-  if (c.Fabs > 0 && c.g > 0) fail(c, lines, texts::fabsG);
-  if (c.Fabs > 0 && fs == 0) fail(c, lines, texts::fabsFs);
-  if (c.Re != 0 && c.Fabs == 0) fail(c, lines, texts::reFabs);
+  if (std::fabs(c.Dth) > 25) FailComponent(c, lines, texts::dth);
+  if (c.Fabs > 0 && c.g > 0) FailComponent(c, lines, texts::fabsG);
+  if (c.Fabs > 0 && fs == 0) FailComponent(c, lines, texts::fabsFs);
+  if (c.Re != 0 && c.Fabs == 0) FailComponent(c, lines, texts::reFabs);
   if ((c.Fs1 > 0 && static_cast<double>(c.Fs2) * c.Fs3 == 0) ||
       (c.Fs2 > 0 && static_cast<double>(c.Fs1) * c.Fs3 == 0) ||
       (c.Fs3 > 0 && static_cast<double>(c.Fs1) * c.Fs2 == 0)) {
-    fail(c, lines, texts::fsMixed);
+    FailComponent(c, lines, texts::fsMixed);
   }
   if (fs > 0 && c.Fabs == 0 && c.g == 0) lines.addWarning(texts::fsUnused);
   const bool layered = c.Wahl == 0 || c.Wahl == 5;
@@ -190,7 +187,7 @@ void computeSteps(ProgramState& state, int i, MessageLines& lines, bool editorAc
 
   if (c.Wahl == 1 && !ComputeWindow(state, i, lines)) return;
   if (c.Wahl == 2) {
-    if ((c.g == 0 && c.Fa1 > 0) || (c.g > 0 && c.Fa1 == 0)) fail(c, lines, texts::gFf);
+    if ((c.g == 0 && c.Fa1 > 0) || (c.g > 0 && c.Fa1 == 0)) FailComponent(c, lines, texts::gFf);
     if (c.g == 0 && IsWindowName(c.Bauteilbez)) lines.addWarning(texts::gZero);
     if (c.g > 0 && fs == 0) lines.addWarning(texts::fsZero);
   }
@@ -202,7 +199,7 @@ void computeSteps(ProgramState& state, int i, MessageLines& lines, bool editorAc
     c.Valid = flagFalse;
     if (editorActive) lines.setError(texts::badU);
   }
-  if (c.g > 0 && c.Fa1 <= 0) fail(c, lines, texts::gNeedsFf);
+  if (c.g > 0 && c.Fa1 <= 0) FailComponent(c, lines, texts::gNeedsFf);
   c.IsDoor =
       (c.Wahl == 0 || c.Wahl == 1 || c.Wahl == 2) && c.g == 0 && IsDoorName(c.Bauteilbez) ? 1 : 0;
   const bool opaqueAgainstAir =

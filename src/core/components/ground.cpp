@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "components/failure.h"
 #include "model/arith.h"
 
 namespace orva {
@@ -46,10 +47,6 @@ const Material& materialOf(const ProjectData& data, int code) {
   return data.materials[code];
 }
 
-void fail(Component& c, MessageLines& lines, const BiText& text) {
-  lines.setError(text);
-  c.Valid = flagFalse;
-}
 
 // Some floor of the project whose equivalent thickness the wall's df was taken from.
 bool hasFloorWithThickness(const ProjectData& data, float df) {
@@ -84,27 +81,27 @@ bool ComputeGround(ProgramState& state, int i, MessageLines& lines) {
   const double lambda = materialOf(data, soilCode).Lambda;
   const float rse = c.R[10][0];
 
-  if (c.Fa1 > 0 && c.Co[n][0] != c.Co[n][1]) fail(c, lines, msg::soilCodes);
+  if (c.Fa1 > 0 && c.Co[n][0] != c.Co[n][1]) FailComponent(c, lines, msg::soilCodes);
   if (lambda < 0.3) {
-    fail(c, lines, msg::soilLambda);
+    FailComponent(c, lines, msg::soilLambda);
     return false;
   }
   if (lambda < 1.8 || lambda > 3.6) lines.addWarning(msg::soilLambdaDoubtful);
   if (std::fabs(static_cast<double>(c.Rtb[0]) - rse) < 0.0001) {
-    fail(c, lines, msg::noConstruction);
+    FailComponent(c, lines, msg::noConstruction);
     return false;
   }
-  if (c.D[n] != 0) fail(c, lines, msg::soilThickness);
-  if (c.B == 0) fail(c, lines, msg::bZero);
+  if (c.D[n] != 0) FailComponent(c, lines, msg::soilThickness);
+  if (c.B == 0) FailComponent(c, lines, msg::bZero);
   if (c.B < 1) lines.addWarning(msg::bBelowOne);
 
   const bool wall = c.GroundType == wallCase;
   if (!wall && (c.Lbo <= 0 || c.Bbo <= 0 || c.Peri <= 0)) {
-    fail(c, lines, msg::floorDimensions);
+    FailComponent(c, lines, msg::floorDimensions);
     return false;
   }
   if (c.Zue < 0) {
-    fail(c, lines, msg::negativeDepth);
+    FailComponent(c, lines, msg::negativeDepth);
     return false;
   }
   if ((c.GroundType == 1 || c.GroundType == 2) && c.Rn < 0.4) lines.addWarning(msg::smallRn);
@@ -121,11 +118,11 @@ bool ComputeGround(ProgramState& state, int i, MessageLines& lines) {
   if (wall) {
     const double df = c.Deqb;
     if (df <= 0) {
-      fail(c, lines, msg::noFloorThickness);
+      FailComponent(c, lines, msg::noFloorThickness);
       return false;
     }
     if (z == 0) {
-      fail(c, lines, msg::zeroDepth);
+      FailComponent(c, lines, msg::zeroDepth);
       return false;
     }
     const double dw = c.Deq;

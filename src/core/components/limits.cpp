@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "components/failure.h"
 #include "model/arith.h"
 #include "text/number.h"
 
@@ -27,10 +28,6 @@ const BiText indexOutOfRange{"Index außerhalb des gültigen Bereichs",
 // Only the 2007 edition derives the climate correction from a station's data.
 const std::string climateEdition = "SIA 380/1:2007";
 
-void fail(Component& c, MessageLines& lines, const BiText& text) {
-  lines.setError(text);
-  c.Valid = flagFalse;
-}
 
 bool isUValue(int wahl) {
   return wahl == 0 || wahl == 1 || wahl == 2 || wahl == 5;
@@ -56,17 +53,17 @@ void NcalcGrenzwert(ProgramState& state, int i, MessageLines& lines) {
   const bool point = name.starts_with('P');
   if ((linear && c.Wahl != 3) || (point && c.Wahl != 4) || (!linear && c.Wahl == 3) ||
       (!point && c.Wahl == 4)) {
-    fail(c, lines, msg::wrongCode);
+    FailComponent(c, lines, msg::wrongCode);
   }
 
   if (standard.CategoryName[0].starts_with(climateEdition) && data.climate.Station.empty()) {
-    fail(c, lines, msg::needsClimate);
+    FailComponent(c, lines, msg::needsClimate);
     c.Umax[0] = 0;
     return;
   }
   const float ti = data.zoneStandards[1].Ti;
   if (ti == 0) {
-    fail(c, lines, msg::needsStandardUse);
+    FailComponent(c, lines, msg::needsStandardUse);
     c.Umax[0] = 0;
     return;
   }

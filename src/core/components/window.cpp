@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "components/failure.h"
 #include "model/arith.h"
 
 namespace orva {
@@ -20,10 +21,6 @@ const BiText ufMissing{" Uf ?  ", " Uf ?  "};
 const BiText lgMismatch{" Lg ?  ", " Lg ?  "};
 }  // namespace texts
 
-void fail(Component& c, MessageLines& lines, const BiText& text) {
-  lines.setError(text);
-  c.Valid = flagFalse;
-}
 
 }  // namespace
 
@@ -31,7 +28,7 @@ bool ComputeWindow(ProgramState& state, int i, MessageLines& lines) {
   Component& c = state.data.components[i];
   const double aw = static_cast<double>(c.Bmau) * c.Hmau;
   if (aw == 0) {
-    fail(c, lines, texts::noOpening);
+    FailComponent(c, lines, texts::noOpening);
     return false;
   }
   const double ag = static_cast<double>(c.Bglas) * c.Hglas * c.Anzglas;
@@ -44,7 +41,7 @@ bool ComputeWindow(ProgramState& state, int i, MessageLines& lines) {
 
   if (c.g == 0) lines.addWarning(texts::gMissing);
   if (static_cast<double>(c.Fs1) * c.Fs2 * c.Fs3 == 0) lines.addWarning(texts::fsMissing);
-  if (af <= 0 || af >= aw) fail(c, lines, texts::frameImpossible);
+  if (af <= 0 || af >= aw) FailComponent(c, lines, texts::frameImpossible);
   if (c.Uglas <= 0) lines.addWarning(texts::ugMissing);
   if (c.Urah <= 0) lines.addWarning(texts::ufMissing);
   const double perimeter = 2 * (static_cast<double>(c.Bglas) + c.Hglas) * c.Anzglas;
