@@ -10,7 +10,7 @@ namespace orva::app {
 class QtFileChooser : public FileChooser {
  public:
   explicit QtFileChooser(QWidget* parent) : parent_(parent) {}
-  std::optional<std::string> choose(const FileDialogSpec& spec) override;
+  std::optional<std::string> choose(const FileDialogRequest& request) override;
 
  private:
   QWidget* parent_;

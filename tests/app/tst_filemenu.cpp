@@ -14,14 +14,14 @@ namespace {
 
 class ScriptedChooser : public orva::FileChooser {
  public:
-  std::optional<std::string> choose(const orva::FileDialogSpec& spec) override {
-    shown.push_back(spec);
+  std::optional<std::string> choose(const orva::FileDialogRequest& request) override {
+    shown.push_back(request);
     if (answers.empty()) return std::nullopt;
     auto a = answers.front();
     answers.pop_front();
     return a;
   }
-  std::vector<orva::FileDialogSpec> shown;
+  std::vector<orva::FileDialogRequest> shown;
   std::deque<std::optional<std::string>> answers;
 };
 

@@ -12,14 +12,14 @@ class ScriptedChooser : public FileChooser {
  public:
   explicit ScriptedChooser(std::deque<std::optional<std::string>> answers = {})
       : answers_(std::move(answers)) {}
-  std::optional<std::string> choose(const FileDialogSpec& spec) override {
-    shown.push_back(spec);
+  std::optional<std::string> choose(const FileDialogRequest& request) override {
+    shown.push_back(request);
     if (answers_.empty()) return std::nullopt;
     auto a = answers_.front();
     answers_.pop_front();
     return a;
   }
-  std::vector<FileDialogSpec> shown;
+  std::vector<FileDialogRequest> shown;
 
  private:
   std::deque<std::optional<std::string>> answers_;

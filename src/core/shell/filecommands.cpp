@@ -26,7 +26,7 @@ void tell(ProgramState& state, Asker& asker, const std::string& text) {
 // or catalog file leaves the modified flag alone, since the project itself stays open.
 bool chooseFile(ProgramState& state, FileChooser& chooser, FileDialogKind kind) {
   state.app.DialogKind = kind;
-  const std::optional<std::string> path = chooser.choose(OpenDialogSpec(state, kind));
+  const std::optional<std::string> path = chooser.choose(OpenDialogRequest(state, kind));
   if (!path) return false;
   state.app.OpenPath = *path;
   DeriveShortName(state);
@@ -42,36 +42,36 @@ std::string projectFolder(const ProgramState& state, const std::string& setting)
 
 }  // namespace
 
-FileDialogSpec OpenDialogSpec(const ProgramState& state, FileDialogKind kind) {
+FileDialogRequest OpenDialogRequest(const ProgramState& state, FileDialogKind kind) {
   const bool fr = state.french();
-  FileDialogSpec spec;
-  spec.initialPath = state.app.OpenPath;
+  FileDialogRequest request;
+  request.initialPath = state.app.OpenPath;
   switch (kind) {
     case FileDialogKind::Project:
-      spec = {fr ? "      Ouvrir ORVA" : "      Oeffnen ORVA",
-              fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do", spec.initialPath};
+      request = {fr ? "      Ouvrir ORVA" : "      Oeffnen ORVA",
+              fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do", request.initialPath};
       break;
     case FileDialogKind::Climate:
-      spec = {fr ? "      Ouvrir Météo" : "      Oeffnen Meteo",
-              fr ? "Fichiers météo  M-*.txt" : "Meteodateien  M-*.txt", "M-*.txt", spec.initialPath};
+      request = {fr ? "      Ouvrir Météo" : "      Oeffnen Meteo",
+              fr ? "Fichiers météo  M-*.txt" : "Meteodateien  M-*.txt", "M-*.txt", request.initialPath};
       break;
     case FileDialogKind::Standard:
-      spec = {fr ? "      Ouvrir Standard" : "      Oeffnen Standard",
+      request = {fr ? "      Ouvrir Standard" : "      Oeffnen Standard",
               fr ? "Fichiers standard  Standard*.txt" : "Standarddateien  Standard*.txt",
-              "Standard*.txt", spec.initialPath};
+              "Standard*.txt", request.initialPath};
       break;
     case FileDialogKind::Predecessor:
-      spec = {fr ? "      Ouvrir SOVIK" : "      Oeffnen SOVIK",
-              fr ? "Fichiers SOVIK  *.ds" : "SOVIK-Dateien  *.ds", "*.ds", spec.initialPath};
+      request = {fr ? "      Ouvrir SOVIK" : "      Oeffnen SOVIK",
+              fr ? "Fichiers SOVIK  *.ds" : "SOVIK-Dateien  *.ds", "*.ds", request.initialPath};
       break;
     case FileDialogKind::Catalog:
-      spec = {fr ? "      Ouvrir catalogue matériaux" : "      Oeffnen Baustoffkatalog",
+      request = {fr ? "      Ouvrir catalogue matériaux" : "      Oeffnen Baustoffkatalog",
               fr ? "Catalogues matériaux  *at.txt" : "Baustoffkataloge  *at.txt", "*at.txt",
-              spec.initialPath};
+              request.initialPath};
       break;
   }
-  spec.title = state.ProgramTag + spec.title;
-  return spec;
+  request.title = state.ProgramTag + request.title;
+  return request;
 }
 
 void OpenProjectFile(ProgramState& state, Asker& asker, const std::string& path) {
@@ -92,10 +92,10 @@ void SaveCommand(ProgramState& state, Asker& asker, const SaveStamp& stamp) {
 void SaveAsCommand(ProgramState& state, Asker& asker, FileChooser& chooser,
                    const SaveStamp& stamp) {
   const bool fr = state.french();
-  const FileDialogSpec spec{state.ProgramTag + (fr ? "      Enregistrer sous" : "      Speichern unter"),
+  const FileDialogRequest request{state.ProgramTag + (fr ? "      Enregistrer sous" : "      Speichern unter"),
                             fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do",
                             ProposedSaveName(state), true};
-  const std::optional<std::string> path = chooser.choose(spec);
+  const std::optional<std::string> path = chooser.choose(request);
   if (!path) return;
   state.app.FilePath = *path;
   SaveCommand(state, asker, stamp);

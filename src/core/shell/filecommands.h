@@ -11,7 +11,7 @@
 
 namespace orva {
 
-struct FileDialogSpec {
+struct FileDialogRequest {
   std::string title;
   std::string filterName;   // "ORVA-Dateien  *.do"
   std::string pattern;      // "*.do"
@@ -23,11 +23,11 @@ struct FileDialogSpec {
 class FileChooser {
  public:
   virtual ~FileChooser() = default;
-  virtual std::optional<std::string> choose(const FileDialogSpec& spec) = 0;
+  virtual std::optional<std::string> choose(const FileDialogRequest& request) = 0;
 };
 
 // Title and filter of the open dialog of a kind, starting at AppState.OpenPath.
-FileDialogSpec OpenDialogSpec(const ProgramState& state, FileDialogKind kind);
+FileDialogRequest OpenDialogRequest(const ProgramState& state, FileDialogKind kind);
 
 // Each command shows its own messages through the asker; the caller refreshes the main window.
 void OpenProjectCommand(ProgramState& state, Asker& asker, FileChooser& chooser);
