@@ -63,7 +63,11 @@ void BufferVentilation(Run& r) {
   for (int b = 1; b <= r.buffers; ++b) {
     BufferZone& bz = d.bufferZones[b];
     const int z = r.ownerOf(b);
-    if (z == 0) continue;
+    if (z == 0) {
+      // Nothing of an earlier run, when it still had a zone, may stay.
+      for (int m = 1; m <= monthCount; ++m) bz.QvPu[m] = 0;
+      continue;
+    }
     const double ti = d.zoneStandards[z].Ti;
     for (int m = 1; m <= monthCount; ++m) {
       bz.QvPu[m] = Single(

@@ -110,7 +110,8 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
   std::array<std::array<double, 2>, layerMax + 1> lambda{};
   const int sections = c.Fa1 > 0 ? 2 : 1;
   for (int s = 0; s < sections; ++s) {
-    double rtb = rsi + rse;
+    // The section total is the field itself, a single after every layer it takes in.
+    c.Rtb[s] = Single(rsi + rse);
     for (int i = 1; i <= n; ++i) {
       const int code = c.Co[i][s];
       const double d = c.D[i];
@@ -132,9 +133,8 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
       } else {
         c.R[i][s] = 0;
       }
-      rtb += c.R[i][s];
+      c.Rtb[s] = Single(static_cast<double>(c.Rtb[s]) + c.R[i][s]);
     }
-    c.Rtb[s] = Single(rtb);
   }
 
   if (sections == 1) {
@@ -144,17 +144,17 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
   const double f = c.Fa1;
   const double r0 = c.Rtb[0], r1 = c.Rtb[1];
   c.Ro = r0 > 0 && r1 > 0 ? Single(Div(1, Div(f, r0) + Div(1 - f, r1))) : 0.f;
-  double ru = rsi + rse;
+  // Like the section totals, the lower limit is summed in its single field.
+  c.Ru = Single(rsi + rse);
   for (int i = 1; i <= n; ++i) {
     const double mixed = f * lambda[i][0] + (1 - f) * lambda[i][1];
     // A layer without conductivity in both sections voids the limit; later layers still add.
     if (mixed > 0) {
-      ru += Div(c.D[i], mixed);
+      c.Ru = Single(c.Ru + Div(c.D[i], mixed));
     } else {
-      ru = 0;
+      c.Ru = 0;
     }
   }
-  c.Ru = Single(ru);
   const double sum = static_cast<double>(c.Ro) + c.Ru;
   c.U = sum > 0 ? Single(Div(2, sum)) : 0.f;
   if (c.Ru > 0 && Div(c.Ro, c.Ru) > 1.5) lines.setWarning(texts::roRu);

@@ -138,7 +138,8 @@ bool ComputeGround(ProgramState& state, int i, MessageLines& lines) {
     } else {
       u = Div(lambda, 0.457 * bPrime + dz);
     }
-    u += Div(2 * psi, bPrime);
+    // The edge correction is added to U as the field already holds it.
+    u = static_cast<double>(Single(u)) + Div(2 * psi, bPrime);
   }
   c.U = Single(u);
 

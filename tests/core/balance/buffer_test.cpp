@@ -245,6 +245,26 @@ TEST(BufferZones, BufferZoneOfNoExistingZoneContributesNothing) {
   EXPECT_EQ(d.zones[1].Vpu, 0);
 }
 
+// Each run recomputes every result: a buffer zone that lost its thermal zone keeps nothing of
+// the run before, where it still had one.
+TEST(BufferZones, BufferZoneThatLostItsZoneKeepsNoEarlierResult) {
+  auto s = test::bufferHouse();
+  ProjectData& d = s->data;
+  const BufferZone& bz = d.bufferZones[1];
+  ASSERT_FALSE(NcalcBalance(*s).failure);
+  ASSERT_GT(bz.QvPu[1], 0);
+  ASSERT_GT(bz.Qpus[1], 0);
+  d.bufferZones[1].Nupu = 5;
+  ASSERT_FALSE(NcalcBalance(*s).failure);
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(bz.QvPu[m], 0);
+    EXPECT_EQ(bz.Qpus[m], 0);
+    EXPECT_EQ(bz.Qsres[m], 0);
+    EXPECT_EQ(bz.Tu[m], 0);
+  }
+}
+
 TEST(BufferZones, DeletingAllBufferZonesClearsTheirEffect) {
   auto s = test::bufferHouse();
   ASSERT_FALSE(NcalcBalance(*s).failure);

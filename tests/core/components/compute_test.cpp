@@ -273,6 +273,32 @@ TEST_F(ComputeTest, TwoSectionsWithUnequalShares) {
   EXPECT_EQ(lines.warning.de, " Komfort/Feuchteschutz?  ");
 }
 
+// Rtb and Ru are fields: each layer is added to the single they hold, not to a double that is
+// stored once at the end. The cases are chosen where the two ways differ in the last bit.
+TEST_F(ComputeTest, SectionTotalsAndTheLowerLimitAreSinglesAfterEveryLayer) {
+  const auto addTo = [](float sum, double r) { return static_cast<float>(sum + r); };
+  const float start = static_cast<float>(0.13 + static_cast<double>(0.04f));
+  const float r1 = static_cast<float>(0.2f / static_cast<double>(0.04f));
+  const float r2 = static_cast<float>(0.12f / static_cast<double>(2.3f));
+
+  Component& one = layered(1, {{0.2f, 1}, {0.12f, 2}});
+  compute(1);
+  const float rtb = addTo(addTo(start, r1), r2);
+  EXPECT_EQ(one.Rtb[0], rtb);  // 5.22217417, not 5.22217369
+  EXPECT_EQ(one.U, static_cast<float>(1 / static_cast<double>(rtb)));
+
+  // Section 1 insulation, section 2 λ 0.5, then concrete in both, half and half.
+  Component& two = layered(2, {{0.2f, 1, 11}, {0.2f, 2, 2}}, 0.5f);
+  compute(2);
+  const double mixed1 = 0.5 * 0.04f + 0.5 * 0.5f, mixed2 = 0.5 * 2.3f + 0.5 * 2.3f;
+  const float ru = addTo(addTo(start, 0.2f / mixed1), 0.2f / mixed2);
+  EXPECT_EQ(two.Ru, ru);  // 0.997697234, not 0.997697294
+  const float r11 = static_cast<float>(0.2f / static_cast<double>(0.5f));
+  const float r21 = static_cast<float>(0.2f / static_cast<double>(2.3f));
+  EXPECT_EQ(two.Rtb[1], addTo(addTo(start, r11), r21));
+  EXPECT_EQ(two.U, static_cast<float>(2 / (static_cast<double>(two.Ro) + ru)));
+}
+
 TEST_F(ComputeTest, ALayerWithoutConductivityRestartsTheLowerLimit) {
   // The air layer of thickness 0 has no conductivity: the sum restarts from 0 there, and the
   // two crossed layers after it still add 1 each.

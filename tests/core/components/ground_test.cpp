@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -180,6 +181,27 @@ TEST_F(Ground, FloorsAndWallsFollowIso13370) {
 }
 
 const BiText none{"", ""};
+
+// The edge correction 2Ψ/B' is added to U as the field holds it after the floor formula, so
+// the U of the floor is a single before the correction joins it.
+TEST_F(Ground, TheEdgeCorrectionJoinsTheStoredU) {
+  constexpr double pi = 3.1416;
+  for (int groundType : {1, 2}) {
+    SCOPED_TRACE(groundType);
+    Component& c = slab(1, groundType);
+    c.Drand = 1;
+    c.Dn = 0.05f;
+    c.Rn = 2;
+    ASSERT_TRUE(ComputeGround(*state, 1, lines));
+    const double lambda = 2.0, bPrime = 2.0 * 10 * 8 / 36, dt = c.Deq;
+    const double reach = groundType == 2 ? 2.0 : 1.0;
+    const double dPrime = 2 * lambda - static_cast<double>(0.05f);
+    const double psi =
+        -(lambda / pi) * (std::log(reach / dt + 1) - std::log(reach / (dt + dPrime) + 1));
+    const float floorU = static_cast<float>(lambda / (0.457 * bPrime + dt));
+    EXPECT_EQ(c.U, static_cast<float>(floorU + 2 * psi / bPrime));
+  }
+}
 
 TEST_F(Ground, ChecksReportAndEndTheComputationWhereTheyMust) {
   struct Case {
