@@ -252,9 +252,10 @@ void MainWindow::printEntry() {
 std::unique_ptr<QFileDialog> MainWindow::makeManualDialog() {
   const ProgramState& state = context_.state;
   // Qt separates patterns at blanks, even inside a set, so the blank after the French names'
-  // first character is matched as "not an underscore". The patterns stay out of sight.
+  // first character is matched as "none of the visible ASCII characters '!' to '~'". The
+  // patterns stay out of sight.
   const QString german = QStringLiteral("Hilfe-Dateien  *.hlp,  *.bmp (?_*.??p)");
-  const QString french = QStringLiteral("Fichiers d'aide  *.hlp,  *.bmp (?[!_]*.??p)");
+  const QString french = QStringLiteral("Fichiers d'aide  *.hlp,  *.bmp (?[!!-~]*.??p)");
   auto dialog = std::make_unique<QFileDialog>(
       this, toQt(state.ProgramTag + state.text(BiText{"      Handbuch", "      Manuel"})));
   dialog->setOption(QFileDialog::DontUseNativeDialog);

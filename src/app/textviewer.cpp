@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QFontDatabase>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -85,7 +85,10 @@ bool TextViewer::load(const std::string& path) {
 
 void TextViewer::setFontSize(double size) {
   fontSize_ = size;
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  // Where Lucida Console is missing, the hint picks another fixed-pitch font, which keeps the
+  // columns of the help texts aligned.
+  QFont font(QStringLiteral("Lucida Console"));
+  font.setStyleHint(QFont::TypeWriter);
   font.setPointSizeF(size);
   text_->setFont(font);
   zoom_->setText(size > 9.5 ? QStringLiteral("-") : QStringLiteral("+"));

@@ -126,11 +126,15 @@ class TestHelpViewers : public QObject {
     auto* text = child<QPlainTextEdit>(viewer, "txtHlp");
     QCOMPARE(zoom->text(), QString("+"));
     QCOMPARE(text->font().pointSizeF(), 9.0);
+    // The help texts are laid out in columns of this font; Qt falls back to a fixed-pitch one.
+    QCOMPARE(text->font().family(), QString("Lucida Console"));
+    QCOMPARE(text->font().styleHint(), QFont::TypeWriter);
     viewer->resize(500, 400);
 
     zoom->click();
     QCOMPARE(zoom->text(), QString("-"));
     QCOMPARE(text->font().pointSizeF(), 10.0);
+    QCOMPARE(text->font().family(), QString("Lucida Console"));
     QVERIFY(viewer->width() >= 767);  // 11500 twips
     zoom->click();
     QCOMPARE(zoom->text(), QString("+"));

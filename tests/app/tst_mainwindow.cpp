@@ -426,7 +426,7 @@ class TestMainWindow : public QObject {
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("saves");
     const QString warning =
-        QString::fromUtf8("Achtung, nicht gespeicherte Daten gehen verloren.\nBeenden ?");
+        QString::fromUtf8("Achtung, nicht gespeicherte Daten gehen verloren.\rBeenden ?");
     QTest::newRow("saved, Yes") << false << true << "Y"
                                 << "Beenden ?" << true << 0;
     QTest::newRow("saved, No") << false << true << "N"
@@ -570,7 +570,8 @@ class TestMainWindow : public QObject {
     QTest::newRow("French") << 1 << "ORVA-S-55      Manuel" << french << german;
   }
   // The filters must tell the two languages' help files apart: the French names have a blank
-  // where Qt separates patterns.
+  // where Qt separates patterns. A picture of the program folder that is no help file
+  // ("Logo.bmp") is in neither list.
   void manualDialog() {
     QFETCH(int, language);
     QFETCH(QString, title);
@@ -578,7 +579,7 @@ class TestMainWindow : public QObject {
     QFETCH(QStringList, secondFilterFiles);
     QTemporaryDir folder;
     for (const char* name : {"1_Info.hlp", "1 Info.hlp", "b_Fenster.bmp", "b Fenetre.bmp",
-                             "Baukat.txt", "Usero.txt"}) {
+                             "Logo.bmp", "Baukat.txt", "Usero.txt"}) {
       writeFile(folder.filePath(name), "x");
     }
     state_->programFolder = folder.path().toStdString();

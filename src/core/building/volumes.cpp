@@ -307,8 +307,10 @@ std::string StoreVolumesField(ProgramState& state, VolumesFocus at, const std::s
       d.bufferZones[at.index].Pubez = Utf8Mid(typed, 0, nameLength);
       return d.bufferZones[at.index].Pubez;
     case VolumesField::Nupu: {
-      const double nupu = v <= 0 || v > p.ZoneCount ? 1 : v;
-      d.bufferZones[at.index].Nupu = whole(nupu);
+      // The rule judges the whole zone number the field holds, so 0.3 cannot slip through as 0.
+      const std::optional<std::int16_t> nupu = ToInt16(v);
+      const bool valid = nupu && *nupu > 0 && *nupu <= p.ZoneCount;
+      d.bufferZones[at.index].Nupu = valid ? *nupu : std::int16_t{1};
       return std::to_string(d.bufferZones[at.index].Nupu);
     }
     case VolumesField::Nepu:

@@ -120,7 +120,7 @@ LookupList BuildLookupList(const ProgramState& state, LookupRequest request) {
       list.caption = shadingCaption;
       list.angleCalculator = request == LookupRequest::Fs23;
       const std::string path =
-          (std::filesystem::path(state.programFolder) / shadingTableFileName).string();
+          (std::filesystem::path(state.programFolder) / state.text(shadingListFile)).string();
       list.lines = ShadingTableLines(path, list.failure);
       break;
     }

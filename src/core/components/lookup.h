@@ -18,8 +18,9 @@ enum class LookupRequest { Fs1, Fs23, Codes, AequiDick, Arten };
 
 std::optional<LookupRequest> LookupRequestOf(std::string_view word);
 
-// The shading-factor table that ships with the program; one file serves both languages.
-inline const std::string shadingTableFileName = "a_Fs.hlp";
+// The shading-factor tables that ship with the program, with their explanations in the user's
+// language.
+inline const BiText shadingListFile{"a_Fs.hlp", "a Fs.hlp"};
 
 // Everything frmMulti shows for one request.
 struct LookupList {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "components/lookup.h"
 #include "files/fileerror.h"
 #include "files/textfile.h"
 #include "model/arith.h"
@@ -294,7 +293,7 @@ void ComputeHorizon(ProgramState& state, HorizonWindow& window) {
     profile.Ori = ori;
     fields.Ori = std::to_string(ori);
     const std::string path =
-        (std::filesystem::path(state.programFolder) / shadingTableFileName).string();
+        (std::filesystem::path(state.programFolder) / horizonTableFile).string();
     try {
       if (const auto table = ReadShadingTable(path)) {
         if (const auto fs = TableFs1(*table, *direction, profile.AlphaMean)) profile.Fs = *fs;

@@ -15,6 +15,8 @@
 namespace orva {
 
 inline const BiText horizonHelpFile{"5_Heizwaerme.hlp", "5 Chaleur.hlp"};
+// The angles and factors are the same in both languages' tables, so the German one is read.
+inline const std::string horizonTableFile = "a_Fs.hlp";
 
 // Ctrl+Alt+E shows the hidden Export button.
 inline constexpr char horizonExportKey = 'E';

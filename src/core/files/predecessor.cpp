@@ -2,6 +2,8 @@
 // orientation and component.
 #include "files/predecessor.h"
 
+#include <cfloat>
+#include <cmath>
 #include <vector>
 
 #include "text/number.h"
@@ -17,6 +19,13 @@ struct Surface {
 };
 
 constexpr int maxRooms = 5000;
+
+// A sum as the row's single-precision field keeps it; one that does not fit is a bad value of the
+// file, reported like any other read error.
+float stored(double x) {
+  if (!(std::fabs(x) <= FLT_MAX)) throw FileError{fileErrors::overflow};
+  return static_cast<float>(x);
+}
 
 void skipValues(TextReader& in, int n) {
   for (int i = 0; i < n; ++i) in.readText();
@@ -86,27 +95,27 @@ bool buildRows(ProjectData& d, const std::vector<std::vector<Surface>>& rooms) {
           row.Ori = static_cast<std::int16_t>(l);
           row.Art = static_cast<std::int16_t>(m);
           row.Aab = 0;
-          double lt = row.Lt;
+          // The sum is stored in the row first and rounded from there, as the single it became.
           switch (c.Wahl) {
             case 0: case 1: case 2: case 5:
-              lt += double{f.r1} * f.r2 * f.r3 - f.r4;
+              row.Lt = stored(double{row.Lt} + double{f.r1} * f.r2 * f.r3 - f.r4);
               row.Bh = 1;
               row.Anz = 1;
               break;
             case 3:
-              lt += double{f.r1} * f.r3;
+              row.Lt = stored(double{row.Lt} + double{f.r1} * f.r3);
               row.Bh = 0;
               row.Anz = 1;
               break;
             case 4:
-              lt = 0;
+              row.Lt = 0;
               row.Bh = 0;
-              row.Anz = static_cast<float>(double{row.Anz} + f.r3);
+              row.Anz = stored(double{row.Anz} + f.r3);
               break;
             default:
               break;
           }
-          row.Lt = static_cast<float>(RoundTo(lt, 1));
+          row.Lt = stored(RoundTo(row.Lt, 1));
         }
       }
     }

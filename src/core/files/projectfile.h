@@ -31,7 +31,8 @@ void WriteProject(TextWriter& out, const ProjectData& data, const std::string& p
 // AppState.AutosaveMode is set; refuses names that are no project file of their own.
 FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp);
 
-// The proposal of "Save as" when the project has no project file yet ("" when it has one).
+// The name "Save as" offers: the project file itself, or a name in the project folder (the
+// program folder when none is set) when the project has no project file yet.
 std::string ProposedSaveName(const ProgramState& state);
 
 // Reads a project file (or the head of a predecessor file) into the project, which New has

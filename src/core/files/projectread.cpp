@@ -6,6 +6,7 @@
 #include "files/predecessor.h"
 #include "files/projectfile.h"
 #include "files/standardfile.h"
+#include "model/arith.h"
 #include "text/number.h"
 #include "text/utf8.h"
 
@@ -483,7 +484,7 @@ void adjustHead(ProjectData& d, int version) {
   }
   if (version < 42) {
     components([](Component& c) {
-      c.Lvrb = static_cast<float>(2.0 * (double{c.Bglas} + c.Hglas) * c.Anzglas);
+      c.Lvrb = Single(2.0 * (double{c.Bglas} + c.Hglas) * c.Anzglas);
     });
   }
   if (version < 43) {
@@ -566,7 +567,12 @@ FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker&
   } catch (const FileError& error) {
     return {false, FileErrorMessage(openErrorPrefix, path, error.description, state.Language)};
   }
-  adjustHead(d, version);
+  try {
+    adjustHead(d, version);
+  } catch (const ArithmeticError& error) {
+    // Absurd window sizes in an old file: the glass edge does not fit a single.
+    return {false, FileErrorMessage(openErrorPrefix, path, error.description, state.Language)};
+  }
   DeriveShortName(state);
   state.app.Modified = flagFalse;
   return {true, ""};

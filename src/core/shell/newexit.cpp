@@ -36,8 +36,8 @@ bool NewProject(ProgramState& state, Asker& asker, NewMode mode) {
 ExitChoice AskExit(const ProgramState& state, Asker& asker) {
   const std::string title = state.ProgramTag + state.text({"      Beenden", "      Fermer"});
   if (state.app.Modified == flagTrue) {
-    const BiText warning{"Achtung, nicht gespeicherte Daten gehen verloren.\nBeenden ?",
-                         "Attention, les données non enregistrées seront perdues.\nFermer ?"};
+    const BiText warning{"Achtung, nicht gespeicherte Daten gehen verloren.\rBeenden ?",
+                         "Attention, les données non enregistrées seront perdues.\rFermer ?"};
     return asker.ask({title, warning, Buttons::YesNo, Answer::No, true}) == Answer::Yes
                ? ExitChoice::SaveAutosaveAndQuit
                : ExitChoice::Stay;

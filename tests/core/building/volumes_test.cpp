@@ -257,6 +257,11 @@ TEST_F(Volumes, FieldsStoreByTheirRules) {
       {"Nupu 0", 2, 1, VolumesField::Nupu, 1, "0", 1, "1"},
       {"Nupu above the zones", 2, 1, VolumesField::Nupu, 1, "3", 1, "1"},
       {"Nupu of zone 2", 2, 1, VolumesField::Nupu, 1, "2", 2, "2"},
+      // Nupu is a whole number: the rule judges the stored zone, not the typed fraction.
+      {"Nupu that rounds to 0", 2, 1, VolumesField::Nupu, 1, "0.3", 1, "1"},
+      {"Nupu of a half rounds to even 0", 2, 1, VolumesField::Nupu, 1, "0.5", 1, "1"},
+      {"Nupu that rounds into the zones", 2, 1, VolumesField::Nupu, 1, "2.4", 2, "2"},
+      {"Nupu beyond an int16", 2, 1, VolumesField::Nupu, 1, "40000", 1, "1"},
       {"nue stored as typed", 1, 1, VolumesField::Nepu, 1, "-0.5", -0.5, "-0.5"},
       {"niu below 0", 1, 1, VolumesField::Nipu, 1, "-0.5", 0, "0"},
       {"niu that is no number", 1, 1, VolumesField::Nipu, 1, "viel", 0, "0"},

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,23 +185,59 @@ TEST_F(Lookup, ShadingTableFailuresKeepWhatWasRead) {
                              "Fehler Tentative de lecture après la fin du fichier"}));
 }
 
-TEST_F(Lookup, BothLanguagesReadTheSameShadingTableFromTheProgramFolder) {
+TEST_F(Lookup, EachLanguageListsItsOwnShadingTableFromTheProgramFolder) {
   test::TempDir dir;
   dir.write("a_Fs.hlp", shadingFile(3));
+  dir.write("a Fs.hlp", shadingFile(5));
   state->programFolder = dir.path().string();
-  for (std::int16_t language : {0, 1}) {
-    SCOPED_TRACE(language);
-    state->Language = language;
+  const struct {
+    std::int16_t language;
+    std::size_t listed;
+    const char* caption;
+  } cases[] = {{0, 3, "Verschattungsfaktoren"}, {1, 5, "Facteurs d'ombrage"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.language);
+    state->Language = k.language;
     for (LookupRequest request : {LookupRequest::Fs1, LookupRequest::Fs23}) {
       const LookupList list = BuildLookupList(*state, request);
-      EXPECT_EQ(list.lines.size(), 3u);
+      EXPECT_EQ(list.lines.size(), k.listed);
       EXPECT_EQ(list.failure, std::nullopt);
-      EXPECT_EQ(state->text(list.caption),
-                language == 0 ? "Verschattungsfaktoren" : "Facteurs d'ombrage");
+      EXPECT_EQ(state->text(list.caption), k.caption);
       EXPECT_TRUE(list.headings.empty());
       EXPECT_EQ(list.angleCalculator, request == LookupRequest::Fs23);
       EXPECT_EQ(list.defaultLeft, 0);
     }
+  }
+}
+
+TEST_F(Lookup, FrenchListDoesNotFallBackOnTheGermanTable) {
+  test::TempDir dir;
+  dir.write("a_Fs.hlp", shadingFile(3));
+  state->programFolder = dir.path().string();
+  state->Language = 1;
+  const LookupList list = BuildLookupList(*state, LookupRequest::Fs1);
+  EXPECT_TRUE(list.lines.empty());
+  ASSERT_TRUE(list.failure);
+  EXPECT_EQ(list.failure->fr, "Fehler Fichier introuvable");
+}
+
+// The list shows lines 5 to 50: whatever the shipped tables hold below line 50 is never seen.
+TEST(ShippedShadingList, EveryLineOfBothTablesIsListed) {
+  const std::filesystem::path data =
+      std::filesystem::path(ORVA_TEST_DATA).parent_path().parent_path() / "data";
+  for (const char* name : {"a_Fs.hlp", "a Fs.hlp"}) {
+    SCOPED_TRACE(name);
+    std::optional<BiText> failure;
+    const std::vector<std::string> listed = ShadingTableLines((data / name).string(), failure);
+    EXPECT_EQ(failure, std::nullopt);
+    const std::string bytes = test::readBytes((data / name).string());
+    std::size_t lineCount = 0;
+    for (char ch : bytes) lineCount += ch == '\n' ? 1 : 0;
+    ASSERT_GT(lineCount, 17u);
+    EXPECT_EQ(listed.size(), lineCount - 4);
+    // The horizon rows stay where the list's callers cut the factor: line 10 is angle 0.
+    EXPECT_FLOAT_EQ(ShadingFactorOfLine(listed[5]), 1.0f);
+    EXPECT_FLOAT_EQ(ShadingFactorOfLine(listed[6]), 0.96f);
   }
 }
 

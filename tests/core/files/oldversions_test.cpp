@@ -546,3 +546,23 @@ TEST(OldVersion, BrokenFilesReportTheErrorAndSkipTheAdjustments) {
 
 }  // namespace
 }  // namespace orva
+
+namespace orva {
+namespace {
+
+// Old files get their glass edge length computed; sizes no window has must not store infinity.
+TEST(OldVersion, AGlassEdgeBeyondASingleIsAnOpenError) {
+  test::TempDir folder;
+  std::string text = test::readBytes(fixture("v42.do"));
+  text = "ORVA-S-41" + text.substr(text.find("\r\n"));
+  const std::string window = "1.1,1.2,1.5,2,1.6,.25,.06,7.7";
+  text.replace(text.find(window), window.size(), "1.1,3E+38,3E+38,2,1.6,.25,.06,7.7");
+  const std::string path = folder.write("riesig.do", text);
+  const Opened o = open(path, folder);
+  EXPECT_FALSE(o.outcome.ok);
+  EXPECT_EQ(o.outcome.message, "Fehler beim Öffnen von " + path + ": Überlauf");
+  for (const Component& c : o.state->data.components) EXPECT_TRUE(std::isfinite(c.Lvrb));
+}
+
+}  // namespace
+}  // namespace orva

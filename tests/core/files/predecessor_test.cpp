@@ -206,6 +206,30 @@ TEST(Predecessor, RowsBeyond900StopTheCondensingWithAMessage) {
   EXPECT_EQ(d.project.ShortName, "sieben");
 }
 
+// Each added surface is stored in the row's single-precision length before the length is
+// rounded: 0.1 x 3.5 is 0.35000000521 in double but 0.34999999404 once stored, which rounds down.
+TEST(Predecessor, TheLengthIsRoundedAsStored) {
+  test::TempDir dir;
+  const std::string original = test::readBytes(fixture("altbau.ds"));
+  std::string text = original.substr(0, original.find("RAEUME\r\n") + 8);
+  text += "1\r\nProbe\r\n20\r\n";
+  for (int k = 0; k < 10; ++k) text += "0,0,0,0,0,0,0,0\r\n";
+  text += "2\r\n0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0,0,0\r\n";
+  text += "2,1,.1,3.5,1,0,0,0\r\n0,0,0,0,0,0,0,0\r\n";  // an area: r1 x r2 x r3 - r4
+  text += "3,4,.1,0,3.5,0,0,0\r\n0,0,0,0,0,0,0,0\r\n";  // a thermal bridge: r1 x r3
+  text += "-1\r\n";
+  const auto i = importFile(dir.write("rund.ds", text), Answer::Yes);
+  ASSERT_TRUE(i->outcome.ok) << i->outcome.message;
+  const ProjectData& d = i->d();
+  EXPECT_EQ(d.envelopeRows[0].Ori, 2);
+  EXPECT_EQ(d.envelopeRows[0].Art, 1);
+  EXPECT_EQ(d.envelopeRows[0].Lt, .3f);
+  EXPECT_EQ(d.envelopeRows[1].Ori, 3);
+  EXPECT_EQ(d.envelopeRows[1].Art, 4);
+  EXPECT_EQ(d.envelopeRows[1].Lt, .3f);
+  EXPECT_EQ(d.envelopeRows[2].Ori, 0);
+}
+
 TEST(Predecessor, AReadErrorKeepsWhatWasReadAndSkipsTheAdjustments) {
   test::TempDir dir;
   const std::string original = test::readBytes(fixture("altbau.ds"));

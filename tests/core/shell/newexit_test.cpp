@@ -102,15 +102,17 @@ TEST(AskExit, UnsavedChangesWarnAndSaveToAutosave) {
     Flag modified;
     Answer answer;
     ExitChoice choice;
-    const char* question;
+    BiText question;
   };
+  // The warning's two lines are joined by a carriage return, as every message of the core.
+  const BiText warning{"Achtung, nicht gespeicherte Daten gehen verloren.\rBeenden ?",
+                       "Attention, les données non enregistrées seront perdues.\rFermer ?"};
+  const BiText plain{"Beenden ?", "Fermer ?"};
   const Case cases[] = {
-      {flagTrue, Answer::Yes, ExitChoice::SaveAutosaveAndQuit,
-       "Achtung, nicht gespeicherte Daten gehen verloren.\nBeenden ?"},
-      {flagTrue, Answer::No, ExitChoice::Stay,
-       "Achtung, nicht gespeicherte Daten gehen verloren.\nBeenden ?"},
-      {flagFalse, Answer::Yes, ExitChoice::Quit, "Beenden ?"},
-      {flagFalse, Answer::No, ExitChoice::Stay, "Beenden ?"},
+      {flagTrue, Answer::Yes, ExitChoice::SaveAutosaveAndQuit, warning},
+      {flagTrue, Answer::No, ExitChoice::Stay, warning},
+      {flagFalse, Answer::Yes, ExitChoice::Quit, plain},
+      {flagFalse, Answer::No, ExitChoice::Stay, plain},
   };
   for (const Case& c : cases) {
     auto s = projectWithComponent(c.modified);
@@ -119,7 +121,7 @@ TEST(AskExit, UnsavedChangesWarnAndSaveToAutosave) {
     EXPECT_EQ(AskExit(*s, asker), c.choice);
     ASSERT_EQ(asker.asked.size(), 1u);
     EXPECT_EQ(asker.asked[0].title, "ORVA-S-55      Fermer");
-    EXPECT_EQ(asker.asked[0].text.de, c.question);
+    EXPECT_EQ(asker.asked[0].text, c.question);
     EXPECT_EQ(asker.asked[0].errorIcon, c.modified == flagTrue);
   }
 }
