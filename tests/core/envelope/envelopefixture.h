@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "envelope/orientation.h"
+#include "model/messagelines.h"
 #include "model/program.h"
 
 namespace orva::test {
@@ -124,6 +126,26 @@ inline std::unique_ptr<ProgramState> emptyProject(int zones = 1, int buffers = 0
   state->data.project.BufferCount = static_cast<std::int16_t>(buffers);
   return state;
 }
+
+// An empty project of some zones and buffer zones, filled by a test with components and rows.
+struct EnvelopeProject {
+  explicit EnvelopeProject(int zones = 1, int buffers = 0) : state(emptyProject(zones, buffers)) {}
+  ProjectData& d() { return state->data; }
+  Project& p() { return state->data.project; }
+  EnvelopeRow& r(int i) { return state->data.envelopeRows[i]; }
+  ThermalZone& zone(int z) { return state->data.zones[z]; }
+  void components(std::initializer_list<Component> list) {
+    int i = 1;
+    for (const Component& c : list) state->data.components[i++] = c;
+  }
+  void rows(std::initializer_list<EnvelopeRow> list) {
+    int i = 0;
+    for (const EnvelopeRow& e : list) state->data.envelopeRows[i++] = e;
+  }
+
+  std::unique_ptr<ProgramState> state;
+  MessageLines lines;
+};
 
 // A building that uses every capacity: 7 zones, 7 buffer zones, 150 components (15 of each of
 // ten kinds) and 901 rows on every orientation code, with windows of their own and of other

@@ -17,23 +17,9 @@ namespace {
 
 using test::row;
 
-struct List {
-  explicit List(int zones = 1, int buffers = 0) : state(test::emptyProject(zones, buffers)) {}
-  ProjectData& d() { return state->data; }
-  Project& p() { return state->data.project; }
-  EnvelopeRow& r(int i) { return state->data.envelopeRows[i]; }
-  void components(std::initializer_list<Component> list) {
-    int i = 1;
-    for (const Component& c : list) state->data.components[i++] = c;
-  }
-  void rows(std::initializer_list<EnvelopeRow> list) {
-    int i = 0;
-    for (const EnvelopeRow& e : list) state->data.envelopeRows[i++] = e;
-  }
-
-  std::unique_ptr<ProgramState> state;
+struct List : test::EnvelopeProject {
+  using EnvelopeProject::EnvelopeProject;
   EnvelopeCursor cursor;
-  MessageLines lines;
 };
 
 double fieldValue(const EnvelopeRow& r, RowField field) {

@@ -19,24 +19,9 @@ namespace {
 
 using test::row;
 
-struct Envelope {
-  explicit Envelope(int zones = 1, int buffers = 0) : state(test::emptyProject(zones, buffers)) {}
-  ProjectData& d() { return state->data; }
-  Project& p() { return state->data.project; }
-  EnvelopeRow& r(int i) { return state->data.envelopeRows[i]; }
-  ThermalZone& zone(int z) { return state->data.zones[z]; }
-  void components(std::initializer_list<Component> list) {
-    int i = 1;
-    for (const Component& c : list) state->data.components[i++] = c;
-  }
-  void rows(std::initializer_list<EnvelopeRow> list) {
-    int i = 0;
-    for (const EnvelopeRow& e : list) state->data.envelopeRows[i++] = e;
-  }
+struct Envelope : test::EnvelopeProject {
+  using EnvelopeProject::EnvelopeProject;
   void run() { failure = NcalcEnvelope(*state, lines); }
-
-  std::unique_ptr<ProgramState> state;
-  MessageLines lines;
   std::optional<std::string> failure;
 };
 
