@@ -67,9 +67,8 @@ void BM_SaveProject(benchmark::State& state) {
   for (auto _ : state) {
     if (!orva::SaveProject(project, LargestProject::stamp).ok) state.SkipWithError("not saved");
   }
-  state.SetBytesProcessed(
-      state.iterations() *
-      static_cast<std::int64_t>(std::filesystem::file_size(project.app.FilePath)));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(
+                                                   project.app.FilePath)));
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 

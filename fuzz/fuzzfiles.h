@@ -61,8 +61,7 @@ inline const std::filesystem::path& folder() {
   return f.path();
 }
 
-inline std::string writeInput(const std::string& name, const std::uint8_t* data,
-                              std::size_t size) {
+inline std::string writeInput(const std::string& name, const std::uint8_t* data, std::size_t size) {
   const std::string path = (folder() / name).string();
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -26,14 +26,20 @@ void registerFileCommands(MainWindow& window, FileChooser& chooser) {
       window.refresh();
     });
   };
-  command("mnuOeffnen", [&] { OpenProjectCommand(state, asker, chooser); }, true);
-  command("mnuOeffnenSovik", [&] { ImportPredecessorCommand(state, asker, chooser); }, true);
-  command("mnuOeffnenMeteo", [&] { OpenClimateCommand(state, asker, chooser); }, false);
-  command("mnuOeffnenStandard", [&] { OpenStandardCommand(state, asker, chooser); }, false);
-  command("mnuSpeichern", [&] { SaveCommand(state, asker, saveStampNow()); }, false);
-  command("mnuSpeichernUnter", [&] { SaveAsCommand(state, asker, chooser, saveStampNow()); },
-          false);
-  command(catalogOpener, [&] { LoadCatalogCommand(state, asker, chooser); }, false);
+  command(
+      "mnuOeffnen", [&] { OpenProjectCommand(state, asker, chooser); }, true);
+  command(
+      "mnuOeffnenSovik", [&] { ImportPredecessorCommand(state, asker, chooser); }, true);
+  command(
+      "mnuOeffnenMeteo", [&] { OpenClimateCommand(state, asker, chooser); }, false);
+  command(
+      "mnuOeffnenStandard", [&] { OpenStandardCommand(state, asker, chooser); }, false);
+  command(
+      "mnuSpeichern", [&] { SaveCommand(state, asker, saveStampNow()); }, false);
+  command(
+      "mnuSpeichernUnter", [&] { SaveAsCommand(state, asker, chooser, saveStampNow()); }, false);
+  command(
+      catalogOpener, [&] { LoadCatalogCommand(state, asker, chooser); }, false);
 }
 
 }  // namespace orva::app

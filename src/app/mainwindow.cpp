@@ -14,9 +14,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "shell/help.h"
 #include "qtext.h"
 #include "shell/brand.h"
+#include "shell/help.h"
 #include "shell/newexit.h"
 #include "showhelp.h"
 #include "windowparts.h"

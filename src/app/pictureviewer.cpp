@@ -13,10 +13,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "shell/help.h"
 #include "files/fileerror.h"
 #include "placement.h"
 #include "qtext.h"
+#include "shell/help.h"
 #include "windowparts.h"
 
 namespace orva::app {

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "shell/help.h"
 #include "pictureviewer.h"
+#include "shell/help.h"
 #include "textviewer.h"
 #include "windowparts.h"
 

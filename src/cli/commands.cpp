@@ -25,7 +25,9 @@ int countComponents(const ProjectData& d) {
 }
 
 // As the main window's summary shows the results: to one decimal.
-std::string round1(double x) { return NumberText(RoundTo(x, 1)); }
+std::string round1(double x) {
+  return NumberText(RoundTo(x, 1));
+}
 
 }  // namespace
 

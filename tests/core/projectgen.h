@@ -52,7 +52,11 @@ class ProjectGenerator {
     fill(p.QTnetOri);
     d.components[0].WinResized = 1;
     for (int r = 0; r <= volumeRowMax; ++r) {
-      d.volumeRows[r] = {text("Geschoss", r), real(), real(), real(), real(),
+      d.volumeRows[r] = {text("Geschoss", r),
+                         real(),
+                         real(),
+                         real(),
+                         real(),
                          static_cast<std::int16_t>(1 + r % 7)};
     }
     for (int r = 0; r <= envelopeRowMax; ++r) envelopeRow(d.envelopeRows[r], r);
@@ -88,11 +92,11 @@ class ProjectGenerator {
     c.Valid = i % 2 ? flagTrue : flagFalse;
     c.IsDoor = static_cast<std::int16_t>(i % 2);
     c.LimitCode = static_cast<std::int16_t>(i % 20);
-    for (float* f : {&c.B, &c.Dth, &c.Fabs, &c.Re, &c.g, &c.Fs1, &c.Fs2, &c.Fs3, &c.Fa1,
-                     &c.Farah, &c.Bglas, &c.Hglas, &c.Bmau, &c.Hmau, &c.Uglas, &c.Urah, &c.Psivrb,
-                     &c.Lvrb, &c.Lbo, &c.Bbo, &c.Peri, &c.Wall, &c.Deq, &c.Deqb, &c.Zue, &c.Drand,
-                     &c.Dn, &c.Rn, &c.Famp, &c.Uo, &c.Ro, &c.Ru, &c.Asum, &c.Lsum, &c.QT,
-                     &c.QTnet, &c.bEff}) {
+    for (float* f : {&c.B,      &c.Dth,   &c.Fabs,  &c.Re,    &c.g,    &c.Fs1,  &c.Fs2,   &c.Fs3,
+                     &c.Fa1,    &c.Farah, &c.Bglas, &c.Hglas, &c.Bmau, &c.Hmau, &c.Uglas, &c.Urah,
+                     &c.Psivrb, &c.Lvrb,  &c.Lbo,   &c.Bbo,   &c.Peri, &c.Wall, &c.Deq,   &c.Deqb,
+                     &c.Zue,    &c.Drand, &c.Dn,    &c.Rn,    &c.Famp, &c.Uo,   &c.Ro,    &c.Ru,
+                     &c.Asum,   &c.Lsum,  &c.QT,    &c.QTnet, &c.bEff}) {
       *f = real();
     }
     c.Anzglas = static_cast<std::int16_t>(i % 4);
@@ -154,9 +158,9 @@ class ProjectGenerator {
     ZoneBalance& b = d.balances[z];
     t.Nubez = text("Zone", z);
     for (float* f : {&t.Fv, &t.Vbrutto, &t.V, &t.AE, &t.AEkorr, &t.Vpu}) *f = real();
-    for (PerOrientation* a : {&t.AreaOri, &t.Aw, &t.AreaOpak, &t.AreaWin, &t.AreaUnh,
-                              &t.AreaErd, &t.AreaHeat, &t.AreaTot, &t.WinShare, &t.Fs1m, &t.Fs2m,
-                              &t.Fs3m, &t.Fsm, &b.bOri}) {
+    for (PerOrientation* a :
+         {&t.AreaOri, &t.Aw, &t.AreaOpak, &t.AreaWin, &t.AreaUnh, &t.AreaErd, &t.AreaHeat,
+          &t.AreaTot, &t.WinShare, &t.Fs1m, &t.Fs2m, &t.Fs3m, &t.Fsm, &b.bOri}) {
       fill(*a);
     }
     s.Gek = static_cast<std::int16_t>(1 + z);
@@ -167,8 +171,8 @@ class ProjectGenerator {
     fill(s.Eel);
     s.Fs4Var = z % 2 ? flagTrue : flagFalse;
     for (PerOrientation& month : s.Fs4) fill(month);
-    for (Monthly* m : {&b.QT, &b.Qv, &b.QvPu, &b.Qiel, &b.Qip, &b.Qs, &b.QsOpak, &b.Qsres,
-                       &b.Qg, &b.gamma, &b.tau, &b.etag, &b.Qug, &b.Qh}) {
+    for (Monthly* m : {&b.QT, &b.Qv, &b.QvPu, &b.Qiel, &b.Qip, &b.Qs, &b.QsOpak, &b.Qsres, &b.Qg,
+                       &b.gamma, &b.tau, &b.etag, &b.Qug, &b.Qh}) {
       fill(*m);
     }
     for (float* f : {&b.QvStd, &b.etagStd, &b.QhStd, &b.Qhli, &b.Qhkorr, &b.Ath, &b.Qw, &b.PT,
@@ -183,8 +187,8 @@ class ProjectGenerator {
   void buffer(BufferZone& z, int b) {
     z.Pubez = text("Puffer", b);
     z.Nupu = static_cast<std::int16_t>(1 + b % 7);
-    for (float* f : {&z.Fvpu, &z.V, &z.nue, &z.niu, &z.HTiu, &z.HTue, &z.Hviu, &z.Hvue, &z.b,
-                     &z.gPu}) {
+    for (float* f :
+         {&z.Fvpu, &z.V, &z.nue, &z.niu, &z.HTiu, &z.HTue, &z.Hviu, &z.Hvue, &z.b, &z.gPu}) {
       *f = real();
     }
     for (Monthly* m : {&z.QvPu, &z.Qsres, &z.Qpus, &z.Tu}) fill(*m);

@@ -340,8 +340,7 @@ void gains(Run& r) {
     if (zs.gamma0 < 1) zs.gamma0 = static_cast<float>(gamma0Replacement);
     for (int m = 1; m <= monthCount; ++m) {
       zb.Qiel[m] = Single(static_cast<double>(zs.Eel[m]) * zs.fel);
-      zb.Qip[m] =
-          Single(Div(static_cast<double>(zs.Qp) * zs.tp * 3600 * r.days[m], zs.Ap) / 1e6);
+      zb.Qip[m] = Single(Div(static_cast<double>(zs.Qp) * zs.tp * 3600 * r.days[m], zs.Ap) / 1e6);
       zb.Qs[m] = Single(static_cast<double>(zb.Qsres[m]) + zb.QsOpak[m] + r.windowSun[z][m]);
       const double gained = static_cast<double>(zb.Qiel[m]) + zb.Qip[m] + zb.Qs[m];
       const double lost = static_cast<double>(zb.QT[m]) + zb.Qv[m];
@@ -354,10 +353,9 @@ void gains(Run& r) {
         if (dt == 0) {
           zb.tau[m] = 0;
         } else {
-          const double airPerHour =
-              Div(Div(Div(zb.Qv[m] * ae * 1e6, dt), r.days[m]), 24);
+          const double airPerHour = Div(Div(Div(zb.Qv[m] * ae * 1e6, dt), r.days[m]), 24);
           zb.tau[m] = Single(Div(static_cast<double>(zs.CAE) * r.p.UnitFactor * ae * 1e6,
-                                     r.HT[z] * 3600 + airPerHour));
+                                 r.HT[z] * 3600 + airPerHour));
         }
         const double a = zs.tau0 > 0 ? zs.a0 + Div(zb.tau[m], zs.tau0) : 0;
         zb.etag[m] = Single(balance::UtilisationFactor(zb.gamma[m], a, zs.gamma0, zs.m));

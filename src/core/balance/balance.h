@@ -11,8 +11,8 @@
 namespace orva {
 
 struct BalanceOutcome {
-  BiText status;                         // the status message; empty when the balance is valid
-  std::optional<std::string> failure;    // "Fehler ..." of an arithmetic failure
+  BiText status;                       // the status message; empty when the balance is valid
+  std::optional<std::string> failure;  // "Fehler ..." of an arithmetic failure
 };
 
 // The balance's Ncalc: sets Project.Valid and writes every result into the project.

@@ -70,8 +70,8 @@ void BufferVentilation(Run& r) {
     }
     const double ti = d.zoneStandards[z].Ti;
     for (int m = 1; m <= monthCount; ++m) {
-      bz.QvPu[m] = Single(
-          Div((ti - d.climate.Te[m]) * r.days[m] * mjPerWattDay * bz.Hviu, r.AE(z)) * bz.b);
+      bz.QvPu[m] =
+          Single(Div((ti - d.climate.Te[m]) * r.days[m] * mjPerWattDay * bz.Hviu, r.AE(z)) * bz.b);
       loss[z][m] += bz.QvPu[m];
     }
     volume[z] += bz.V;
@@ -158,8 +158,7 @@ void BufferGains(Run& r) {
         bz.Tu[m] = 0;
       } else {
         const double tub = ti - bz.b * (ti - te[m]);
-        bz.Tu[m] =
-            Single(Div(sb.ha * tub + sb.hg * sb.tug, sb.ha + sb.hg) + Div(sb.phi, all));
+        bz.Tu[m] = Single(Div(sb.ha * tub + sb.hg * sb.tug, sb.ha + sb.hg) + Div(sb.phi, all));
       }
     }
   }

@@ -115,9 +115,9 @@ bool LimitValues(Run& r) {
       zb.Qhli = 0;
     } else {
       const double perArea = Div(zb.Ath, r.AE(z));
-      zb.Qhli =
-          Single((categoryValue(r, rowLimit, z) + categoryValue(r, rowLimitIncrement, z) * perArea) *
-                r.p.fcor * zs.fli);
+      zb.Qhli = Single(
+          (categoryValue(r, rowLimit, z) + categoryValue(r, rowLimitIncrement, z) * perArea) *
+          r.p.fcor * zs.fli);
     }
     limit[z] = zb.Qhli;
   }
@@ -138,7 +138,7 @@ void DeviationsAndPower(Run& r) {
   d.balances[0].Qw = Single(AEWeightedOrZero(r, qw));
   for (int z = 0; z <= r.zones; ++z) {
     d.balances[z].Pw = Single(static_cast<double>(d.balances[z].Qw) * r.p.UnitFactor * r.AE(z) *
-                             1e6 / 365 / 24 / 3600 / 0.8);
+                              1e6 / 365 / 24 / 3600 / 0.8);
   }
 
   // Design heat load at the station's design temperature, without the control surcharge.
@@ -193,8 +193,7 @@ void DeviationsAndPower(Run& r) {
     const ZoneStandard& zs = d.zoneStandards[z];
     ZoneBalance& zb = d.balances[z];
     const double ti = zs.Ti;
-    zb.Phspez =
-        Single(Div(zb.H * (ti - temin), r.AE(z)) - categoryValue(r, rowPowerDeduction, z));
+    zb.Phspez = Single(Div(zb.H * (ti - temin), r.AE(z)) - categoryValue(r, rowPowerDeduction, z));
     // Renovations have no power limit; colder sites may need more power by their
     // temperature difference.
     double limit = 0;

@@ -189,9 +189,8 @@ void HeightCorrection(Run& r) {
   for (int z = 0; z <= r.zones; ++z) {
     const double corrected = d.zones[z].AEkorr;
     d.balances[z].Qhkorr =
-        corrected > 0
-            ? Single(Div(static_cast<double>(d.balances[z].Qh[0]) * r.AE(z), corrected))
-            : 0.f;
+        corrected > 0 ? Single(Div(static_cast<double>(d.balances[z].Qh[0]) * r.AE(z), corrected))
+                      : 0.f;
   }
 }
 

@@ -43,7 +43,6 @@ const BiText airCode{" Definition Code ", " Definition Code "};
 const BiText roRu{" Rechenmethode ungeeignet (Ro>>Ru)  ", " Méthode de calcul inapte (Ro>>Ru)  "};
 }  // namespace texts
 
-
 // A code as Basic's Str() writes it: a blank in place of the sign of a positive number.
 std::string codeText(int code) {
   std::string text = NumberText(static_cast<double>(code));

@@ -47,7 +47,6 @@ const Material& materialOf(const ProjectData& data, int code) {
   return data.materials[code];
 }
 
-
 // Some floor of the project whose equivalent thickness the wall's df was taken from.
 bool hasFloorWithThickness(const ProjectData& data, float df) {
   for (int j = 1; j <= componentMax; ++j) {

@@ -28,7 +28,6 @@ const BiText indexOutOfRange{"Index außerhalb des gültigen Bereichs",
 // Only the 2007 edition derives the climate correction from a station's data.
 const std::string climateEdition = "SIA 380/1:2007";
 
-
 bool isUValue(int wahl) {
   return wahl == 0 || wahl == 1 || wahl == 2 || wahl == 5;
 }

@@ -21,7 +21,6 @@ const BiText ufMissing{" Uf ?  ", " Uf ?  "};
 const BiText lgMismatch{" Lg ?  ", " Lg ?  "};
 }  // namespace texts
 
-
 }  // namespace
 
 bool ComputeWindow(ProgramState& state, int i, MessageLines& lines) {

@@ -19,7 +19,8 @@ using FileStatus = std::optional<BiText>;
 
 namespace fileErrors {
 inline const BiText notFound{"Datei nicht gefunden", "Fichier introuvable"};
-inline const BiText pastEnd{"Einlesen hinter Dateiende", "Tentative de lecture après la fin du fichier"};
+inline const BiText pastEnd{"Einlesen hinter Dateiende",
+                            "Tentative de lecture après la fin du fichier"};
 inline const BiText typeMismatch{"Typen unverträglich", "Incompatibilité de type"};
 inline const BiText overflow{"Überlauf", "Dépassement de capacité"};
 inline const BiText outOfRange{"Index außerhalb des gültigen Bereichs",

@@ -97,7 +97,10 @@ bool buildRows(ProjectData& d, const std::vector<std::vector<Surface>>& rooms) {
           row.Aab = 0;
           // The sum is stored in the row first and rounded from there, as the single it became.
           switch (c.Wahl) {
-            case 0: case 1: case 2: case 5:
+            case 0:
+            case 1:
+            case 2:
+            case 5:
               row.Lt = stored(double{row.Lt} + double{f.r1} * f.r2 * f.r3 - f.r4);
               row.Bh = 1;
               row.Anz = 1;
@@ -140,8 +143,11 @@ void ReadPredecessorRest(TextReader& in, ProgramState& state, const std::string&
     if (buildRows(d, readRooms(in))) {
       d.project.ZoneCount = 1;
     } else {
-      asker.ask({state.ProgramTag, {"Max. Zeilenzahl überschritten", "Max. Zeilenzahl überschritten"},
-                 Buttons::Ok, Answer::Ok, false});
+      asker.ask({state.ProgramTag,
+                 {"Max. Zeilenzahl überschritten", "Max. Zeilenzahl überschritten"},
+                 Buttons::Ok,
+                 Answer::Ok,
+                 false});
     }
   }
   for (int i = 1; i <= componentMax; ++i) {
@@ -150,9 +156,8 @@ void ReadPredecessorRest(TextReader& in, ProgramState& state, const std::string&
     if (c.Wahl == 5 && c.U != 0) c.Famp = 1;
   }
   d.project.VolumValid = d.project.TransValid = d.project.Valid = flagFalse;
-  state.app.StatusLine =
-      state.text({"Datei  ", "Fichier  "}) + path + state.text({"  geöffnet      ", "  ouvert      "}) +
-      d.project.Obj[0];
+  state.app.StatusLine = state.text({"Datei  ", "Fichier  "}) + path +
+                         state.text({"  geöffnet      ", "  ouvert      "}) + d.project.Obj[0];
 }
 
 }  // namespace orva

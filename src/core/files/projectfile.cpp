@@ -15,7 +15,9 @@ bool endsWithUpper(const std::string& text, const std::string& upperSuffix) {
          upper.compare(upper.size() - upperSuffix.size(), upperSuffix.size(), upperSuffix) == 0;
 }
 
-bool isSeparator(char c) { return c == '\\' || c == ':' || c == '/'; }
+bool isSeparator(char c) {
+  return c == '\\' || c == ':' || c == '/';
+}
 
 }  // namespace
 
@@ -47,7 +49,8 @@ FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp) {
   } else {
     DeriveShortName(state);
     path = state.app.FilePath;
-    if (p.ShortName.empty() || !endsWithUpper(path, ".DO") || UpperAscii(p.ShortName) == "AUTOSAVE") {
+    if (p.ShortName.empty() || !endsWithUpper(path, ".DO") ||
+        UpperAscii(p.ShortName) == "AUTOSAVE") {
       return {false, state.text({"NICHT gespeichert: Dateiname inkorrekt",
                                  "NON enregistré: Nom de fichier incorrect"})};
     }

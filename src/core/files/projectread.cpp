@@ -483,17 +483,24 @@ void adjustHead(ProjectData& d, int version) {
     });
   }
   if (version < 42) {
-    components([](Component& c) {
-      c.Lvrb = Single(2.0 * (double{c.Bglas} + c.Hglas) * c.Anzglas);
-    });
+    components(
+        [](Component& c) { c.Lvrb = Single(2.0 * (double{c.Bglas} + c.Hglas) * c.Anzglas); });
   }
   if (version < 43) {
     std::array<std::string, objMax + 1>& obj = d.project.Obj;
     // Older files kept the identification in fewer lines; each string moves to its place now.
-    static constexpr std::array<std::pair<int, int>, 12> moves{{{29, 13}, {28, 12}, {27, 11},
-                                                                {26, 10}, {25, 9}, {24, 8},
-                                                                {20, 7}, {18, 6}, {14, 5},
-                                                                {12, 4}, {8, 3}, {6, 2}}};
+    static constexpr std::array<std::pair<int, int>, 12> moves{{{29, 13},
+                                                                {28, 12},
+                                                                {27, 11},
+                                                                {26, 10},
+                                                                {25, 9},
+                                                                {24, 8},
+                                                                {20, 7},
+                                                                {18, 6},
+                                                                {14, 5},
+                                                                {12, 4},
+                                                                {8, 3},
+                                                                {6, 2}}};
     for (const auto& [to, from] : moves) {
       obj[to] = obj[from];
       obj[from].clear();

@@ -41,23 +41,81 @@ void writeComponent(TextWriter& out, int i, const Component& c) {
   out.values().integer(i);
   out.line(c.Bauteilbez);
   out.values().flag(c.Valid);
-  out.values().integer(c.Wahl).real(c.Fa1).real(c.Fabs).real(c.Re).real(c.R[0][0])
-      .real(c.R[10][0]).real(c.Rtb[0]).real(c.Rtb[1]);
-  out.values().integer(c.LayerCount).real(c.Lbo).real(c.Bbo).real(c.Peri).real(c.Wall)
-      .real(c.Deq).real(c.Deqb).real(c.Zue).integer(0);
-  out.values().integer(c.GroundType).real(c.Drand).real(c.Dn).real(c.Rn).real(c.Fs1)
-      .real(c.Fs2).real(c.Fs3).real(c.Famp);
-  out.values().real(c.Bmau).real(c.Hmau).integer(c.WinResized).integer(0).integer(0)
-      .integer(c.Betam).integer(0).integer(0);
-  out.values().real(c.Uglas).real(c.Bglas).real(c.Hglas).integer(c.Anzglas).real(c.Urah)
-      .real(c.Farah).real(c.Psivrb).real(c.Lvrb);
-  out.values().real(c.U).real(c.Umax[0]).integer(c.IsDoor).real(c.D[0]).real(c.g).real(c.B)
-      .real(c.Asum).real(c.QT);
-  out.values().real(c.Uo).real(c.QTnet).real(c.bEff).real(c.Dth).integer(c.LimitCode)
-      .real(c.Lsum).real(c.Ro).real(c.Ru);
+  out.values()
+      .integer(c.Wahl)
+      .real(c.Fa1)
+      .real(c.Fabs)
+      .real(c.Re)
+      .real(c.R[0][0])
+      .real(c.R[10][0])
+      .real(c.Rtb[0])
+      .real(c.Rtb[1]);
+  out.values()
+      .integer(c.LayerCount)
+      .real(c.Lbo)
+      .real(c.Bbo)
+      .real(c.Peri)
+      .real(c.Wall)
+      .real(c.Deq)
+      .real(c.Deqb)
+      .real(c.Zue)
+      .integer(0);
+  out.values()
+      .integer(c.GroundType)
+      .real(c.Drand)
+      .real(c.Dn)
+      .real(c.Rn)
+      .real(c.Fs1)
+      .real(c.Fs2)
+      .real(c.Fs3)
+      .real(c.Famp);
+  out.values()
+      .real(c.Bmau)
+      .real(c.Hmau)
+      .integer(c.WinResized)
+      .integer(0)
+      .integer(0)
+      .integer(c.Betam)
+      .integer(0)
+      .integer(0);
+  out.values()
+      .real(c.Uglas)
+      .real(c.Bglas)
+      .real(c.Hglas)
+      .integer(c.Anzglas)
+      .real(c.Urah)
+      .real(c.Farah)
+      .real(c.Psivrb)
+      .real(c.Lvrb);
+  out.values()
+      .real(c.U)
+      .real(c.Umax[0])
+      .integer(c.IsDoor)
+      .real(c.D[0])
+      .real(c.g)
+      .real(c.B)
+      .real(c.Asum)
+      .real(c.QT);
+  out.values()
+      .real(c.Uo)
+      .real(c.QTnet)
+      .real(c.bEff)
+      .real(c.Dth)
+      .integer(c.LimitCode)
+      .real(c.Lsum)
+      .real(c.Ro)
+      .real(c.Ru);
   for (int j = 1; j <= c.LayerCount && j <= layerMax; ++j) {
-    out.values().integer(c.Co[j][0]).integer(c.Co[j][1]).real(c.D[j]).real(c.R[j][0])
-        .real(c.R[j][1]).integer(0).integer(0).integer(0).integer(0);
+    out.values()
+        .integer(c.Co[j][0])
+        .integer(c.Co[j][1])
+        .real(c.D[j])
+        .real(c.R[j][0])
+        .real(c.R[j][1])
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0);
   }
 }
 
@@ -91,16 +149,37 @@ void writeStandardAndClimate(TextWriter& out, const ProjectData& d) {
 void writeSingleValues(TextWriter& out, const ProjectData& d) {
   const Project& p = d.project;
   out.line("EINZELDATEN");
-  out.values().flag(p.VolumValid).flag(p.VolumValid).flag(p.TransValid).flag(p.Flag3)
-      .flag(p.Valid).flag(p.Deviations).flag(p.Deviations).flag(p.Deviations);
+  out.values()
+      .flag(p.VolumValid)
+      .flag(p.VolumValid)
+      .flag(p.TransValid)
+      .flag(p.Flag3)
+      .flag(p.Valid)
+      .flag(p.Deviations)
+      .flag(p.Deviations)
+      .flag(p.Deviations);
   {
     ValueLine line = out.values();
     for (int i = 0; i < 8; ++i) line.flag(p.Valid);
   }
-  out.values().integer(p.ZoneCount).integer(p.BufferCount).integer(0).integer(p.nVolumeRows)
-      .integer(p.LastRow).integer(p.nVentilation).integer(p.nHorizons).integer(p.MainOri);
-  out.values().real(p.RhoC).integer(p.Rot22).real(p.fcor).integer(p.nAreaComp)
-      .integer(p.nPsiComp).integer(p.nChiComp).real(p.QTwb).real(p.Lpsi);
+  out.values()
+      .integer(p.ZoneCount)
+      .integer(p.BufferCount)
+      .integer(0)
+      .integer(p.nVolumeRows)
+      .integer(p.LastRow)
+      .integer(p.nVentilation)
+      .integer(p.nHorizons)
+      .integer(p.MainOri);
+  out.values()
+      .real(p.RhoC)
+      .integer(p.Rot22)
+      .real(p.fcor)
+      .integer(p.nAreaComp)
+      .integer(p.nPsiComp)
+      .integer(p.nChiComp)
+      .real(p.QTwb)
+      .real(p.Lpsi);
   zeros(out, 8);
   {
     ValueLine line = out.values();
@@ -117,23 +196,79 @@ void writeZone(TextWriter& out, const ProjectData& d, int z) {
   out.values().integer(z);
   out.line(t.Nubez);
   out.line();
-  out.values().real(t.Fv).integer(0).real(t.AE).real(t.Vbrutto).real(t.V).integer(0).real(s.a0)
+  out.values()
+      .real(t.Fv)
+      .integer(0)
+      .real(t.AE)
+      .real(t.Vbrutto)
+      .real(t.V)
+      .integer(0)
+      .real(s.a0)
       .real(s.tau0);
-  out.values().integer(s.Gek).real(s.Ti).real(s.Ap).real(s.Qp).real(s.tp).integer(0).real(s.fel)
+  out.values()
+      .integer(s.Gek)
+      .real(s.Ti)
+      .real(s.Ap)
+      .real(s.Qp)
+      .real(s.tp)
+      .integer(0)
+      .real(s.fel)
       .integer(0);
-  out.values().real(s.qinf).real(s.etav).real(s.fv).real(s.dTi).real(s.CAE).integer(s.Fs4Var)
-      .real(s.gamma0).real(s.fli);
-  out.values().integer(0).real(b.Ath).integer(0).integer(0).real(t.Vpu).real(b.Qhli)
-      .integer(b.HeatingMonths).real(s.m);
-  out.values().real(b.PT).real(b.PV).real(b.Ph).real(b.Pw).integer(b.TvlFl).integer(b.TvlHk)
-      .integer(0).integer(0);
-  out.values().real(b.Qw).real(b.Phspez).real(b.Phli).real(b.H).integer(0).integer(0).integer(0)
+  out.values()
+      .real(s.qinf)
+      .real(s.etav)
+      .real(s.fv)
+      .real(s.dTi)
+      .real(s.CAE)
+      .integer(s.Fs4Var)
+      .real(s.gamma0)
+      .real(s.fli);
+  out.values()
+      .integer(0)
+      .real(b.Ath)
+      .integer(0)
+      .integer(0)
+      .real(t.Vpu)
+      .real(b.Qhli)
+      .integer(b.HeatingMonths)
+      .real(s.m);
+  out.values()
+      .real(b.PT)
+      .real(b.PV)
+      .real(b.Ph)
+      .real(b.Pw)
+      .integer(b.TvlFl)
+      .integer(b.TvlHk)
+      .integer(0)
       .integer(0);
-  out.values().real(b.QvStd).real(b.etagStd).real(b.QhStd).integer(0).integer(0).integer(0)
-      .integer(0).integer(0);
+  out.values()
+      .real(b.Qw)
+      .real(b.Phspez)
+      .real(b.Phli)
+      .real(b.H)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(0);
+  out.values()
+      .real(b.QvStd)
+      .real(b.etagStd)
+      .real(b.QhStd)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(0);
   zeros(out, 8);
-  out.values().integer(0).integer(0).integer(0).integer(0).integer(0).real(t.AEkorr)
-      .real(b.Qhkorr).integer(0);
+  out.values()
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .real(t.AEkorr)
+      .real(b.Qhkorr)
+      .integer(0);
   zeros(out, 8);
   out.line("Standard&Lüf");
   monthly(out, s.Eel);
@@ -191,10 +326,24 @@ void writeBuffersVentilationHorizons(TextWriter& out, const ProjectData& d) {
     const BufferZone& z = d.bufferZones[b];
     out.values().integer(b + bufferZoneBase);
     out.line(z.Pubez);
-    out.values().real(z.Fvpu).real(z.V).integer(z.Nupu).real(z.nue).real(z.niu).integer(0)
-        .integer(0).integer(0);
-    out.values().real(z.HTiu).real(z.Hviu).real(z.HTue).real(z.Hvue).real(z.b).integer(0)
-        .real(z.gPu).integer(0);
+    out.values()
+        .real(z.Fvpu)
+        .real(z.V)
+        .integer(z.Nupu)
+        .real(z.nue)
+        .real(z.niu)
+        .integer(0)
+        .integer(0)
+        .integer(0);
+    out.values()
+        .real(z.HTiu)
+        .real(z.Hviu)
+        .real(z.HTue)
+        .real(z.Hvue)
+        .real(z.b)
+        .integer(0)
+        .real(z.gPu)
+        .integer(0);
     for (const Monthly* row : {&z.QvPu, &z.Qsres, &z.Tu, &z.Qpus}) monthly(out, *row);
     zeros(out, 13);
     zeros(out, 13);
@@ -215,11 +364,25 @@ void writeBuffersVentilationHorizons(TextWriter& out, const ProjectData& d) {
   for (int h = 1; h <= p.nHorizons && h <= horizonMax; ++h) {
     const HorizonProfile& hp = d.horizons[h];
     out.line(hp.Titel);
-    out.values().integer(h).real(hp.AlphaMean).integer(hp.Ori).real(hp.Fs).integer(0).integer(0)
-        .integer(0).integer(0);
+    out.values()
+        .integer(h)
+        .real(hp.AlphaMean)
+        .integer(hp.Ori)
+        .real(hp.Fs)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0);
     for (int a = 0; a < azimuthPoints; ++a) {
-      out.values().integer(a).real(hp.DistHor[a]).real(hp.Hhor[a]).real(hp.Alpha[a]).integer(0)
-          .integer(0).integer(0).integer(0);
+      out.values()
+          .integer(a)
+          .real(hp.DistHor[a])
+          .real(hp.Hhor[a])
+          .real(hp.Alpha[a])
+          .integer(0)
+          .integer(0)
+          .integer(0)
+          .integer(0);
     }
     out.line();
   }
@@ -236,8 +399,15 @@ void WriteProject(TextWriter& out, const ProjectData& d, const std::string& prog
   out.line();
   out.line("OBJEKT");
   for (const std::string& s : p.Obj) out.line(s);
-  out.values().integer(d.climate.H).integer(0).integer(0).integer(0).integer(0)
-      .integer(p.ArtVorhaben).integer(0).integer(0);
+  out.values()
+      .integer(d.climate.H)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(0)
+      .integer(p.ArtVorhaben)
+      .integer(0)
+      .integer(0);
   out.line();
   out.line("BAUTEILE");
   out.line();
@@ -259,16 +429,36 @@ void WriteProject(TextWriter& out, const ProjectData& d, const std::string& prog
     const VolumeRow& v = d.volumeRows[r];
     out.line();
     out.line(v.Gesch);
-    out.values().integer(r).real(v.L).real(v.B).real(v.H).real(v.Anz).integer(v.Nu).integer(0)
-        .integer(0).integer(0).integer(0);
+    out.values()
+        .integer(r)
+        .real(v.L)
+        .real(v.B)
+        .real(v.H)
+        .real(v.Anz)
+        .integer(v.Nu)
+        .integer(0)
+        .integer(0)
+        .integer(0)
+        .integer(0);
   }
   out.line();
   out.line();
   out.line("HÜLLE");
   for (int r = 0; r <= p.LastRow && r <= envelopeRowMax; ++r) {
     const EnvelopeRow& e = d.envelopeRows[r];
-    out.values().integer(r).integer(e.Ori).integer(e.Art).real(e.Lt).real(e.Bh).real(e.Anz)
-        .real(e.Aab).real(e.A).integer(e.Nu).real(e.Tn).real(e.H).integer(e.WinResized)
+    out.values()
+        .integer(r)
+        .integer(e.Ori)
+        .integer(e.Art)
+        .real(e.Lt)
+        .real(e.Bh)
+        .real(e.Anz)
+        .real(e.Aab)
+        .real(e.A)
+        .integer(e.Nu)
+        .real(e.Tn)
+        .real(e.H)
+        .integer(e.WinResized)
         .text(e.Bemt);
     monthly(out, e.QTm);
   }

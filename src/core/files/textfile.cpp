@@ -15,18 +15,26 @@ namespace orva {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 
 BiText describeErrno(int error) {
   switch (error) {
-    case ENOENT: return fileErrors::pathNotFound;
+    case ENOENT:
+      return fileErrors::pathNotFound;
     case EACCES:
     case EPERM:
-    case EROFS: return fileErrors::accessDenied;
+    case EROFS:
+      return fileErrors::accessDenied;
     case ENOSPC:
-    case EDQUOT: return fileErrors::diskFull;
-    default: return fileErrors::accessError;
+    case EDQUOT:
+      return fileErrors::diskFull;
+    default:
+      return fileErrors::accessError;
   }
 }
 
@@ -46,7 +54,9 @@ TextReader TextReader::fromFile(const std::string& path) {
 
 TextReader::TextReader(std::string_view cp1252Content) : content_(Cp1252ToUtf8(cp1252Content)) {}
 
-bool TextReader::atLineEnd() const { return pos_ >= content_.size() || isLineEnd(content_[pos_]); }
+bool TextReader::atLineEnd() const {
+  return pos_ >= content_.size() || isLineEnd(content_[pos_]);
+}
 
 void TextReader::skipLineEnd() {
   if (pos_ >= content_.size()) return;
@@ -107,7 +117,9 @@ TextReader::Field TextReader::readField() {
   return field;
 }
 
-std::string TextReader::readText() { return readField().text; }
+std::string TextReader::readText() {
+  return readField().text;
+}
 
 double TextReader::readNumber() {
   const Field field = readField();

@@ -12,7 +12,9 @@ void ThrowDivisionFailure(double b) {
   throw ArithmeticError{b == 0 ? arithErrors::divisionByZero : arithErrors::overflow};
 }
 
-void ThrowOverflow() { throw ArithmeticError{arithErrors::overflow}; }
+void ThrowOverflow() {
+  throw ArithmeticError{arithErrors::overflow};
+}
 
 std::int16_t Int16(double x) {
   const std::optional<std::int16_t> v = ToInt16(x);
@@ -28,7 +30,8 @@ double Sqrt(double x) {
 double Pow(double x, double y) {
   const double r = std::pow(x, y);
   if (std::isnan(r)) throw ArithmeticError{arithErrors::invalidArgument};
-  if (!std::isfinite(r)) throw ArithmeticError{x == 0 ? arithErrors::divisionByZero : arithErrors::overflow};
+  if (!std::isfinite(r))
+    throw ArithmeticError{x == 0 ? arithErrors::divisionByZero : arithErrors::overflow};
   return r;
 }
 

@@ -30,20 +30,23 @@ inline const BiText invalidArgument{"Unzulässiger Prozeduraufruf oder ungültig
 // as the balance runs it some hundred thousand times.
 inline double Div(double a, double b) {
   const double q = a / b;
-  if (b == 0 || !std::isfinite(q)) [[unlikely]] ThrowDivisionFailure(b);
+  if (b == 0 || !std::isfinite(q)) [[unlikely]]
+    ThrowDivisionFailure(b);
   return q;
 }
 
 // x stored as a single; throws overflow when it does not fit (or is not a number).
 inline float Single(double x) {
-  if (!(std::fabs(x) <= FLT_MAX)) [[unlikely]] ThrowOverflow();
+  if (!(std::fabs(x) <= FLT_MAX)) [[unlikely]]
+    ThrowOverflow();
   return static_cast<float>(x);
 }
 
 // x as an int16 with halves to the even neighbour; throws overflow when out of range.
 std::int16_t Int16(double x);
 
-// Square root, power and logarithm that throw invalidArgument where the result is not a real number.
+// Square root, power and logarithm that throw invalidArgument where the result is not a real
+// number.
 double Sqrt(double x);
 double Pow(double x, double y);
 // Natural logarithm; throws invalidArgument for 0 and negative arguments.

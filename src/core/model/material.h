@@ -7,7 +7,7 @@
 namespace orva {
 
 struct Material {
-  std::string Name;  // "" = code not used
+  std::string Name;      // "" = code not used
   std::int16_t Rho = 0;  // kg/m³; 0 or less marks a group heading
   float Lambda = 0;      // W/mK
   std::string Remark;

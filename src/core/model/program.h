@@ -26,10 +26,10 @@ struct WindowPlacement {
 };
 
 struct ProgramState {
-  std::int16_t Language = 0;   // 0 German, any other value French
-  std::string ProgramTag;      // set at start-up
-  std::array<std::int16_t, 13> MonthDays{};    // [1..12], monthDaysOfYear after start-up
-  std::array<BiText, 5> ArtVorhabenList;       // [0] empty, [1..4] kinds of building project
+  std::int16_t Language = 0;                 // 0 German, any other value French
+  std::string ProgramTag;                    // set at start-up
+  std::array<std::int16_t, 13> MonthDays{};  // [1..12], monthDaysOfYear after start-up
+  std::array<BiText, 5> ArtVorhabenList;     // [0] empty, [1..4] kinds of building project
   ProjectData data;
   AppState app;
   Settings settings;

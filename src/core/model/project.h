@@ -31,15 +31,15 @@ struct Project {
   Flag Flag3 = flagFalse;
   Flag Valid = flagFalse;
   Flag Deviations = flagFalse;
-  std::int16_t Rot22 = 0;                   // -1, 0 or +1 (22.5° steps)
+  std::int16_t Rot22 = 0;  // -1, 0 or +1 (22.5° steps)
   std::int16_t MainOri = 0;
   std::int16_t nAreaComp = 0, nPsiComp = 0, nChiComp = 0;
-  float RhoC = 0;                           // J/m³K
+  float RhoC = 0;  // J/m³K
   float fcor = 0;
-  float QTwb = 0;                           // MJ/m²
-  float Lpsi = 0;                           // m
-  PerOrientation QTori{};                   // MJ/m²
-  PerOrientation QTnetOri{};                // MJ/m²
+  float QTwb = 0;             // MJ/m²
+  float Lpsi = 0;             // m
+  PerOrientation QTori{};     // MJ/m²
+  PerOrientation QTnetOri{};  // MJ/m²
 
   // Display unit of the balance energies; set by the summary refresh, never stored in a file.
   float UnitFactor = 1;

@@ -27,6 +27,8 @@ class PageWriter {
   virtual double position() const = 0;
 };
 
-inline double lineHeight(float fontSize) { return fontSize / 60.0; }
+inline double lineHeight(float fontSize) {
+  return fontSize / 60.0;
+}
 
 }  // namespace orva

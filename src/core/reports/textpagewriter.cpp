@@ -5,11 +5,17 @@
 
 namespace orva {
 
-std::string& TextPageWriter::current() { return pages_.back().back(); }
+std::string& TextPageWriter::current() {
+  return pages_.back().back();
+}
 
-void TextPageWriter::setFont(const PrintFont& font) { font_ = font; }
+void TextPageWriter::setFont(const PrintFont& font) {
+  font_ = font;
+}
 
-void TextPageWriter::text(const std::string& s) { current() += s; }
+void TextPageWriter::text(const std::string& s) {
+  current() += s;
+}
 
 void TextPageWriter::column(int n) {
   const std::size_t target = n > 1 ? static_cast<std::size_t>(n - 1) : 0;
@@ -27,6 +33,8 @@ void TextPageWriter::newPage() {
   position_ = 0;
 }
 
-void TextPageWriter::endDocument() { ended_ = true; }
+void TextPageWriter::endDocument() {
+  ended_ = true;
+}
 
 }  // namespace orva

@@ -49,25 +49,26 @@ FileDialogRequest OpenDialogRequest(const ProgramState& state, FileDialogKind ki
   switch (kind) {
     case FileDialogKind::Project:
       request = {fr ? "      Ouvrir ORVA" : "      Oeffnen ORVA",
-              fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do", request.initialPath};
+                 fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do", request.initialPath};
       break;
     case FileDialogKind::Climate:
       request = {fr ? "      Ouvrir Météo" : "      Oeffnen Meteo",
-              fr ? "Fichiers météo  M-*.txt" : "Meteodateien  M-*.txt", "M-*.txt", request.initialPath};
+                 fr ? "Fichiers météo  M-*.txt" : "Meteodateien  M-*.txt", "M-*.txt",
+                 request.initialPath};
       break;
     case FileDialogKind::Standard:
       request = {fr ? "      Ouvrir Standard" : "      Oeffnen Standard",
-              fr ? "Fichiers standard  Standard*.txt" : "Standarddateien  Standard*.txt",
-              "Standard*.txt", request.initialPath};
+                 fr ? "Fichiers standard  Standard*.txt" : "Standarddateien  Standard*.txt",
+                 "Standard*.txt", request.initialPath};
       break;
     case FileDialogKind::Predecessor:
       request = {fr ? "      Ouvrir SOVIK" : "      Oeffnen SOVIK",
-              fr ? "Fichiers SOVIK  *.ds" : "SOVIK-Dateien  *.ds", "*.ds", request.initialPath};
+                 fr ? "Fichiers SOVIK  *.ds" : "SOVIK-Dateien  *.ds", "*.ds", request.initialPath};
       break;
     case FileDialogKind::Catalog:
       request = {fr ? "      Ouvrir catalogue matériaux" : "      Oeffnen Baustoffkatalog",
-              fr ? "Catalogues matériaux  *at.txt" : "Baustoffkataloge  *at.txt", "*at.txt",
-              request.initialPath};
+                 fr ? "Catalogues matériaux  *at.txt" : "Baustoffkataloge  *at.txt", "*at.txt",
+                 request.initialPath};
       break;
   }
   request.title = state.ProgramTag + request.title;
@@ -92,9 +93,9 @@ void SaveCommand(ProgramState& state, Asker& asker, const SaveStamp& stamp) {
 void SaveAsCommand(ProgramState& state, Asker& asker, FileChooser& chooser,
                    const SaveStamp& stamp) {
   const bool fr = state.french();
-  const FileDialogRequest request{state.ProgramTag + (fr ? "      Enregistrer sous" : "      Speichern unter"),
-                            fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do",
-                            ProposedSaveName(state), true};
+  const FileDialogRequest request{
+      state.ProgramTag + (fr ? "      Enregistrer sous" : "      Speichern unter"),
+      fr ? "Fichiers ORVA  *.do" : "ORVA-Dateien  *.do", "*.do", ProposedSaveName(state), true};
   const std::optional<std::string> path = chooser.choose(request);
   if (!path) return;
   state.app.FilePath = *path;

@@ -41,9 +41,9 @@ void PrintHelpText(PageWriter& writer, const HelpText& help, const Settings& set
   writer.setFont(font);
   topMargin();
   for (int i = 1; i <= helpLineSlots; ++i) {
-    const bool paragraphBreak = slot(i).empty() && slot(i + 1).empty() &&
-                                (!slot(i + 2).empty() || !slot(i + 3).empty() ||
-                                 !slot(i + 4).empty());
+    const bool paragraphBreak =
+        slot(i).empty() && slot(i + 1).empty() &&
+        (!slot(i + 2).empty() || !slot(i + 3).empty() || !slot(i + 4).empty());
     if (paragraphBreak && writer.position() > settings.Pglen - 4 * line) {
       writer.newPage();
       topMargin();

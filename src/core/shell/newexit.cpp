@@ -12,8 +12,11 @@ bool NewProject(ProgramState& state, Asker& asker, NewMode mode) {
   AppState& app = state.app;
   const std::string title = state.text({"Neues Projekt", "Nouveau projet"});
   if (mode == NewMode::Menu && !IsProjectEmpty(state.data)) {
-    const Answer keep = asker.ask({title, {"Bauteile behalten ?", "Garder les éléments ?"},
-                                   Buttons::YesNoCancel, Answer::No, false});
+    const Answer keep = asker.ask({title,
+                                   {"Bauteile behalten ?", "Garder les éléments ?"},
+                                   Buttons::YesNoCancel,
+                                   Answer::No,
+                                   false});
     if (keep == Answer::Cancel) return false;
     app.KeepComponents = toFlag(keep == Answer::Yes);
   }

@@ -43,7 +43,8 @@ StartupResult StartUp(ProgramState& state, const std::string& programFolder,
 
   const std::string settingsPath = inFolder(programFolder, settingsFileName);
   if (FileStatus error = ReadSettings(settingsPath, state.settings, state.Language)) {
-    result.fatalError = FileErrorMessage(openErrorPrefixAscii, settingsPath, *error, state.Language);
+    result.fatalError =
+        FileErrorMessage(openErrorPrefixAscii, settingsPath, *error, state.Language);
     return result;
   }
   const std::string catalogPath = inFolder(programFolder, state.text(catalogFileName));

@@ -9,12 +9,12 @@ namespace orva {
 
 struct Summary {
   std::string caption;
-  std::string standard;  // lblStandard
-  std::string meteo;     // lblMeteo
-  std::string ebf;       // lblEbf
-  std::string qh;        // lblQh
-  std::string qheff;     // lblQheff
-  std::string datum;     // lblDatum
+  std::string standard;               // lblStandard
+  std::string meteo;                  // lblMeteo
+  std::string ebf;                    // lblEbf
+  std::string qh;                     // lblQh
+  std::string qheff;                  // lblQheff
+  std::string datum;                  // lblDatum
   bool projectAndLimitGraph = false;  // "Projekt- und &Grenzwert"
   bool balanceGraphs = false;         // "Bilan&zgrafik", "&Fassaden-Vergleich"
   bool exports = false;               // the three export items

@@ -218,17 +218,43 @@ TEST(OldVersion, IdentificationLinesMoveToTheirCurrentPlaces) {
   };
   const Case cases[] = {
       {"v40.do",
-       {{0, "Zeile 0"}, {1, "Zeile 1"}, {6, "Zeile 2"}, {8, "Zeile 3"}, {12, "Zeile 4"},
-        {14, "Zeile 5"}, {18, "Zeile 6"}, {20, "Zeile 7"}, {24, "Zeile 8"}, {25, "Zeile 9"},
-        {26, "Zeile 10"}, {27, "Zeile 11"}, {28, "Zeile 12"}}},
+       {{0, "Zeile 0"},
+        {1, "Zeile 1"},
+        {6, "Zeile 2"},
+        {8, "Zeile 3"},
+        {12, "Zeile 4"},
+        {14, "Zeile 5"},
+        {18, "Zeile 6"},
+        {20, "Zeile 7"},
+        {24, "Zeile 8"},
+        {25, "Zeile 9"},
+        {26, "Zeile 10"},
+        {27, "Zeile 11"},
+        {28, "Zeile 12"}}},
       // Lines 15 to 17 of the file stay; line 14 is overwritten by line 5.
       {"v42.do",
-       {{0, "Zeile 0"}, {1, "Zeile 1"}, {6, "Zeile 2"}, {8, "Zeile 3"}, {12, "Zeile 4"},
-        {14, "Zeile 5"}, {15, "Zeile 15"}, {16, "Zeile 16"}, {17, "Zeile 17"}, {18, "Zeile 6"},
-        {20, "Zeile 7"}, {24, "Zeile 8"}, {25, "Zeile 9"}, {26, "Zeile 10"}, {27, "Zeile 11"},
-        {28, "Zeile 12"}, {29, "Zeile 13"}}},
+       {{0, "Zeile 0"},
+        {1, "Zeile 1"},
+        {6, "Zeile 2"},
+        {8, "Zeile 3"},
+        {12, "Zeile 4"},
+        {14, "Zeile 5"},
+        {15, "Zeile 15"},
+        {16, "Zeile 16"},
+        {17, "Zeile 17"},
+        {18, "Zeile 6"},
+        {20, "Zeile 7"},
+        {24, "Zeile 8"},
+        {25, "Zeile 9"},
+        {26, "Zeile 10"},
+        {27, "Zeile 11"},
+        {28, "Zeile 12"},
+        {29, "Zeile 13"}}},
       {"v43.do",
-       {{0, "Schulhaus Matte"}, {2, "Zeile 2"}, {13, "Zeile 13"}, {29, "Zeile 29"},
+       {{0, "Schulhaus Matte"},
+        {2, "Zeile 2"},
+        {13, "Zeile 13"},
+        {29, "Zeile 29"},
         {35, "12.03.1999"}}},
   };
   test::TempDir folder;
@@ -291,11 +317,9 @@ TEST(OldVersion, FilesBefore47TakeTheProgramStandardAndMapTheControlSurcharge) {
     std::vector<float> dTi;  // zones 0..ZoneCount after reading
   };
   const Case cases[] = {
-      {"v40.do", true, {1.5f, 1.5f}},
-      {"v42.do", true, {.7f, .7f}},
+      {"v40.do", true, {1.5f, 1.5f}}, {"v42.do", true, {.7f, .7f}},
       {"v43.do", true, {1, 0}},  // zone 0 holds no factor to map
-      {"v46.do", true, {1, 1, 2}},
-      {"v47.do", false, {1, 1}},
+      {"v46.do", true, {1, 1, 2}},    {"v47.do", false, {1, 1}},
       {"v51.do", false, {1, 1}},
   };
   test::TempDir folder;
@@ -330,8 +354,8 @@ TEST(OldVersion, FilesBefore47TakeTheProgramStandardAndMapTheControlSurcharge) {
 TEST(OldVersion, TheBalanceIsValidOnlyInFilesOfTheCurrentVersion) {
   // Every fixture stores the balance as valid.
   const std::pair<const char*, Flag> cases[] = {
-      {"v40.do", flagFalse}, {"v42.do", flagFalse}, {"v43.do", flagFalse},
-      {"v46.do", flagFalse}, {"v47.do", flagFalse}, {"v51.do", flagFalse},
+      {"v40.do", flagFalse},           {"v42.do", flagFalse}, {"v43.do", flagFalse},
+      {"v46.do", flagFalse},           {"v47.do", flagFalse}, {"v51.do", flagFalse},
       {"v55-zones-only.do", flagTrue},
   };
   test::TempDir folder;

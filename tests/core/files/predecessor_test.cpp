@@ -114,15 +114,12 @@ TEST(Predecessor, ComponentsAreAdjustedWhateverTheAnswer) {
     float famp;
   };
   const Expected expected[] = {
-      {1, flagTrue, .4f},
-      {2, flagFalse, .4f},  // g > 0
-      {3, flagTrue, .4f},
-      {4, flagTrue, .4f},
-      {5, flagTrue, .4f},
-      {6, flagFalse, 1},    // ground without Rsi; its U is set
-      {7, flagTrue, .5f},   // ground without U keeps its amplitude
-      {8, flagFalse, .4f},  // layered without Rsi
-      {9, flagTrue, .4f},   // U entered: Rsi does not matter
+      {1, flagTrue, .4f},  {2, flagFalse, .4f},  // g > 0
+      {3, flagTrue, .4f},  {4, flagTrue, .4f},
+      {5, flagTrue, .4f},  {6, flagFalse, 1},  // ground without Rsi; its U is set
+      {7, flagTrue, .5f},                      // ground without U keeps its amplitude
+      {8, flagFalse, .4f},                     // layered without Rsi
+      {9, flagTrue, .4f},                      // U entered: Rsi does not matter
   };
   for (Answer answer : {Answer::Yes, Answer::No}) {
     SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");

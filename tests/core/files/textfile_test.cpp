@@ -46,9 +46,9 @@ TEST(TextReader, BadValuesThrowWithTheirDescription) {
     BiText expected;
   };
   const Case cases[] = {
-      {"abc", true, fileErrors::typeMismatch},  {"1.2.3", false, fileErrors::typeMismatch},
-      {"40000", true, fileErrors::overflow},    {"-32769", true, fileErrors::overflow},
-      {"1E39", false, fileErrors::overflow},    {"", true, fileErrors::pastEnd},
+      {"abc", true, fileErrors::typeMismatch}, {"1.2.3", false, fileErrors::typeMismatch},
+      {"40000", true, fileErrors::overflow},   {"-32769", true, fileErrors::overflow},
+      {"1E39", false, fileErrors::overflow},   {"", true, fileErrors::pastEnd},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);

@@ -144,11 +144,11 @@ TEST(SaveAutosave, WritesTheProgramFolderFileAndLeavesTheProjectFileAlone) {
 TEST(OpenClimateCommand, ReadsTheStationAndMarksTheProjectModified) {
   test::TempDir dir;
   const std::string path = dir.write(
-      "M-Test.txt",
-      "Teststation\r\nBemerkung\r\n500,-9\r\n9,0,1,2,3,4,5,6,7,8,9,10,11\r\n" +
-          std::string("100,1,2,3,4,5,6,7,8,9,10,11,12\r\n") + "90,1,2,3,4,5,6,7,8,9,10,11,12\r\n" +
-          "80,1,2,3,4,5,6,7,8,9,10,11,12\r\n70,1,2,3,4,5,6,7,8,9,10,11,12\r\n" +
-          "60,1,2,3,4,5,6,7,8,9,10,11,12\r\n");
+      "M-Test.txt", "Teststation\r\nBemerkung\r\n500,-9\r\n9,0,1,2,3,4,5,6,7,8,9,10,11\r\n" +
+                        std::string("100,1,2,3,4,5,6,7,8,9,10,11,12\r\n") +
+                        "90,1,2,3,4,5,6,7,8,9,10,11,12\r\n" +
+                        "80,1,2,3,4,5,6,7,8,9,10,11,12\r\n70,1,2,3,4,5,6,7,8,9,10,11,12\r\n" +
+                        "60,1,2,3,4,5,6,7,8,9,10,11,12\r\n");
   auto s = stateIn(dir);
   s->data.project.Valid = flagTrue;
   test::ScriptedAsker asker;
@@ -167,7 +167,8 @@ TEST(OpenStandardCommand, WarnsOnceWhenZonesHaveValues) {
   test::TempDir dir;
   std::string text = "Titel\r\nkWh\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
   for (int i = 0; i < 17; ++i) text += "0\r\n";
-  for (int c = 1; c <= 13; ++c) text += std::to_string(c) + ",\"K\"\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
+  for (int c = 1; c <= 13; ++c)
+    text += std::to_string(c) + ",\"K\"\r\n0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
   text += "0,\"keine\",0,0\r\n";
   const std::string path = dir.write("Standard-x.txt", text);
   for (float ti : {0.0f, 20.0f}) {

@@ -87,9 +87,12 @@ TEST(PictureSeries, RecognisedByPageDashCountBeforeTheExtension) {
     const char* path;
     int page, count;
   };
-  const Case cases[] = {{"/d/1_Ablauf1-3.bmp", 1, 3}, {"/d/x2-4.BMP", 2, 4},
-                        {"/d/x.bmp", 0, 0},           {"/d/x1_3.bmp", 0, 0},
-                        {"/d/xa-3.bmp", 0, 0},        {"x1-0.bmp", 0, 0},
+  const Case cases[] = {{"/d/1_Ablauf1-3.bmp", 1, 3},
+                        {"/d/x2-4.BMP", 2, 4},
+                        {"/d/x.bmp", 0, 0},
+                        {"/d/x1_3.bmp", 0, 0},
+                        {"/d/xa-3.bmp", 0, 0},
+                        {"x1-0.bmp", 0, 0},
                         {"-3.bmp", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -32,7 +32,8 @@ TEST(NewProject, KeepComponentsQuestionDecidesWhatStays) {
     bool done;
     float componentU;
   };
-  const Case cases[] = {{Answer::Yes, true, 0.2f}, {Answer::No, true, 0}, {Answer::Cancel, false, 0.2f}};
+  const Case cases[] = {
+      {Answer::Yes, true, 0.2f}, {Answer::No, true, 0}, {Answer::Cancel, false, 0.2f}};
   for (const Case& c : cases) {
     auto s = projectWithComponent(flagFalse);
     test::ScriptedAsker asker({c.keep});
