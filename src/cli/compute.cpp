@@ -14,7 +14,7 @@ namespace orva::cli {
 namespace {
 
 bool isProjectFileName(const std::string& path) {
-  const std::string upper = UpperAscii(path);
+  const std::string upper = UpperCase(path);
   return upper.size() > 3 && upper.compare(upper.size() - 3, 3, ".DO") == 0;
 }
 

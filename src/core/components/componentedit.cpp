@@ -330,31 +330,15 @@ std::string CleanComponentName(const std::string& typed) {
   return Utf8Mid(typed.substr(0, typed.find('"')), 0, nameMax);
 }
 
-std::string UpperName(const std::string& name) {
-  std::string out = name;
-  for (std::size_t k = 0; k < out.size(); ++k) {
-    const unsigned char b = static_cast<unsigned char>(out[k]);
-    if (b >= 'a' && b <= 'z') {
-      out[k] = static_cast<char>(b - 32);
-    } else if (b == 0xC3 && k + 1 < out.size()) {
-      // U+00E0..U+00FE are the lower-case partners of U+00C0..U+00DE, except the division sign.
-      const unsigned char next = static_cast<unsigned char>(out[k + 1]);
-      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[k + 1] = static_cast<char>(next - 32);
-      ++k;
-    }
-  }
-  return out;
-}
-
 bool IsDoorName(const std::string& name) {
-  const std::string u = UpperName(name);
+  const std::string u = UpperCase(name);
   return startsWith(u, "AT") || startsWith(u, "-AT") || startsWith(u, "IT") ||
          startsWith(u, "-IT") || contains(u, "TÜR") || contains(u, "TUER") || contains(u, "PORT") ||
          contains(u, "DOOR") || (contains(u, "TOR") && !contains(u, "STOR"));
 }
 
 bool IsWindowName(const std::string& name) {
-  const std::string u = UpperName(name);
+  const std::string u = UpperCase(name);
   return startsWith(u, "FE") || startsWith(u, "AF") || startsWith(u, "DF") || contains(u, "FEN");
 }
 

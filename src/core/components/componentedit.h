@@ -35,9 +35,6 @@ int StepComponent(int i, int step);
 // The name as the editor keeps it: cut before its first double quote and to 81 characters.
 std::string CleanComponentName(const std::string& typed);
 
-// Upper case as the name tests need it: ASCII and the Latin-1 letters (ü -> Ü).
-std::string UpperName(const std::string& name);
-
 // The name marks a door: begins with AT, -AT, IT or -IT, or contains TÜR, TUER, PORT, DOOR, or
 // TOR outside STOR. Type and g decide separately whether the mark counts.
 bool IsDoorName(const std::string& name);

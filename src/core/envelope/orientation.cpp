@@ -75,7 +75,7 @@ std::int16_t ParseOrientation(const std::string& typed, char decimalSeparator) {
   std::size_t begin = typed.find_first_not_of(" \t");
   if (begin == std::string::npos) return oriEmpty;
   std::size_t end = typed.find_last_not_of(" \t");
-  const std::string text = UpperAscii(std::string_view(typed).substr(begin, end - begin + 1));
+  const std::string text = UpperCase(std::string_view(typed).substr(begin, end - begin + 1));
   for (int code = 1; code <= 8; ++code) {
     if (text == directionNames[0][code - 1]) return static_cast<std::int16_t>(code);
   }

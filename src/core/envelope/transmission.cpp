@@ -52,7 +52,7 @@ float share(float win, float opak) {
 }
 
 bool namesGround(const Component& c) {
-  const std::string upper = UpperAscii(c.Bauteilbez);
+  const std::string upper = UpperCase(c.Bauteilbez);
   return upper.find("ERD") != std::string::npos || upper.find("TERR") != std::string::npos;
 }
 

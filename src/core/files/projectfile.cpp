@@ -10,7 +10,7 @@ namespace orva {
 namespace {
 
 bool endsWithUpper(const std::string& text, const std::string& upperSuffix) {
-  const std::string upper = UpperAscii(text);
+  const std::string upper = UpperCase(text);
   return upper.size() >= upperSuffix.size() &&
          upper.compare(upper.size() - upperSuffix.size(), upperSuffix.size(), upperSuffix) == 0;
 }
@@ -50,7 +50,7 @@ FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp) {
     DeriveShortName(state);
     path = state.app.FilePath;
     if (p.ShortName.empty() || !endsWithUpper(path, ".DO") ||
-        UpperAscii(p.ShortName) == "AUTOSAVE") {
+        UpperCase(p.ShortName) == "AUTOSAVE") {
       return {false, state.text({"NICHT gespeichert: Dateiname inkorrekt",
                                  "NON enregistré: Nom de fichier incorrect"})};
     }

@@ -21,7 +21,6 @@ struct AppState {
   std::string FilePath;  // current project file, "" when never saved or opened
   std::string OpenPath;  // path chosen in the last open dialog
   FileDialogKind DialogKind = FileDialogKind::Project;
-  std::string DialogResult;  // "Abbrechen gedrückt" after a cancelled dialog
   Flag Modified = flagFalse;
   std::int16_t AutosaveMode = 0;    // -1 while writing the autosave file
   std::int16_t AutosaveMinute = 0;  // minute of the day of the last autosave or start
@@ -31,7 +30,5 @@ struct AppState {
   std::int16_t Copies = 0;
   std::string StatusLine;  // the main window's last file action
 };
-
-inline const std::string dialogCancelled = "Abbrechen gedrückt";
 
 }  // namespace orva

@@ -70,7 +70,7 @@ void PrintHelpText(PageWriter& writer, const HelpText& help, const Settings& set
 }
 
 bool IsPictureFile(const std::string& path) {
-  const std::string upper = UpperAscii(path);
+  const std::string upper = UpperCase(path);
   return upper.size() >= 3 && upper.compare(upper.size() - 3, 3, "BMP") == 0;
 }
 

@@ -52,7 +52,7 @@ ExitChoice AskExit(const ProgramState& state, Asker& asker) {
 }
 
 bool PrintRefused(const ProgramState& state) {
-  return UpperAscii(state.data.project.ShortName) == "AUTOSAVE";
+  return UpperCase(state.data.project.ShortName) == "AUTOSAVE";
 }
 
 void CheckAutosave(ProgramState& state, int minuteOfDay,

@@ -31,7 +31,7 @@ std::string ProjectPathFromArgument(const std::string& argument) {
   if (path.size() > 2 && path.front() == '"' && path.back() == '"') {
     path = path.substr(1, path.size() - 2);
   }
-  const std::string upper = UpperAscii(path);
+  const std::string upper = UpperCase(path);
   if (upper.size() < 3 || upper.compare(upper.size() - 3, 3, ".DO") != 0) return "";
   return path;
 }

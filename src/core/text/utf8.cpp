@@ -1,8 +1,6 @@
 // UTF-8 character counting and cutting.
 #include "text/utf8.h"
 
-#include <cctype>
-
 namespace orva {
 
 namespace {
@@ -34,9 +32,19 @@ std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count) {
   return std::string(s.substr(from, i - from));
 }
 
-std::string UpperAscii(std::string_view s) {
+std::string UpperCase(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (std::size_t k = 0; k < out.size(); ++k) {
+    const unsigned char b = static_cast<unsigned char>(out[k]);
+    if (b >= 'a' && b <= 'z') {
+      out[k] = static_cast<char>(b - 32);
+    } else if (b == 0xC3 && k + 1 < out.size()) {
+      // U+00E0..U+00FE are the lower-case partners of U+00C0..U+00DE, except the division sign.
+      const unsigned char next = static_cast<unsigned char>(out[k + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[k + 1] = static_cast<char>(next - 32);
+      ++k;
+    }
+  }
   return out;
 }
 

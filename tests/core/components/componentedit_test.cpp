@@ -10,6 +10,7 @@
 
 #include "projectgen.h"
 #include "scriptedasker.h"
+#include "text/utf8.h"
 
 namespace orva {
 namespace {
@@ -150,7 +151,7 @@ TEST(ComponentNames, CutBeforeTheQuoteAndUpperCaseWithUmlauts) {
   EXPECT_EQ(CleanComponentName("\"x"), "");
   const std::string long90 = std::string(80, 'a') + "äbcdefghij";
   EXPECT_EQ(CleanComponentName(long90), std::string(80, 'a') + "ä");
-  EXPECT_EQ(UpperName("Innentür café ÷ ÿ 1"), "INNENTÜR CAFÉ ÷ ÿ 1");
+  EXPECT_EQ(UpperCase("Innentür café ÷ ÿ 1"), "INNENTÜR CAFÉ ÷ ÿ 1");
   EXPECT_TRUE(IsDoorName("Innentür"));
   EXPECT_FALSE(IsDoorName("Storen"));
   EXPECT_TRUE(IsWindowName("Af 2"));
