@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "textout.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr const char* helpText =
     "\n"
     "--program-folder names the folder with the usage-standard files that old project files\n"
     "need (default: the folder of orva-cli); --lang chooses the language of messages and\n"
-    "captions. Errors go to stderr.\n"
+    "captions (de, the default, or fr). Errors go to stderr.\n"
     "\n"
     "Exit codes:\n"
     "  info, convert     0 success, 1 a file cannot be read or written\n"
@@ -43,9 +44,8 @@ constexpr const char* helpText =
     "                    computation failed (\"Fehler ...\")\n"
     "  every command     2 for a wrong command line\n";
 
-int usageError(const std::string& command) {
-  std::cerr << "orva-cli: unknown command or wrong arguments \"" << command
-            << "\"; see \"orva-cli help\"\n";
+int usageError(const std::string& command, std::int16_t language) {
+  std::cerr << orva::cli::UsageMessage(command, language) << "\n";
   return orva::cli::exitUsage;
 }
 
@@ -58,10 +58,10 @@ int compute(const std::vector<std::string>& args, const orva::cli::Options& opti
     } else if (!in && args[i] != "-o") {
       in = args[i];
     } else {
-      return usageError(args[0]);
+      return usageError(args[0], options.language);
     }
   }
-  if (!in) return usageError(args[0]);
+  if (!in) return usageError(args[0], options.language);
   return orva::cli::Compute(*in, out.value_or(""), options);
 }
 
@@ -77,15 +77,15 @@ int balance(const std::vector<std::string>& args, const orva::cli::Options& opti
       } else if (name == "json") {
         format = orva::cli::OutputFormat::Json;
       } else {
-        return usageError(args[0]);
+        return usageError(args[0], options.language);
       }
     } else if (!in && args[i] != "--format") {
       in = args[i];
     } else {
-      return usageError(args[0]);
+      return usageError(args[0], options.language);
     }
   }
-  if (!in) return usageError(args[0]);
+  if (!in) return usageError(args[0], options.language);
   return orva::cli::Balance(*in, format.value_or(orva::cli::OutputFormat::Text), options);
 }
 
@@ -99,7 +99,9 @@ int main(int argc, char** argv) {
     if (a == "--program-folder" && i + 1 < argc) {
       options.programFolder = argv[++i];
     } else if (a == "--lang" && i + 1 < argc) {
-      options.language = std::string(argv[++i]) == "fr" ? 1 : 0;
+      const auto language = orva::cli::ParseLanguage(argv[++i]);
+      if (!language) return usageError(a + " " + argv[i], options.language);
+      options.language = *language;
     } else {
       args.push_back(a);
     }
@@ -119,5 +121,5 @@ int main(int argc, char** argv) {
     std::cout << helpText;
     return orva::cli::exitUsage;
   }
-  return usageError(command);
+  return usageError(command, options.language);
 }
