@@ -5,6 +5,7 @@
 #include <QTime>
 #include <memory>
 
+#include "exportmenu.h"
 #include "filechooser.h"
 #include "filemenu.h"
 #include "mainwindow.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   });
   orva::app::QtFileChooser chooser(&window);
   orva::app::registerFileCommands(window, chooser);
+  orva::app::registerExports(window);
   if (!started.projectPath.empty()) orva::OpenProjectFile(*state, asker, started.projectPath);
   window.show();
   return app.exec();
