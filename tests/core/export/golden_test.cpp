@@ -2,6 +2,7 @@
 // tests/golden/export. ORVA_REFRESH_GOLDEN=1 in the environment writes them anew on purpose.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,8 +74,12 @@ void exportBoth(ProgramState& s, const std::string& name, bool geak) {
   const ExportResult result = ExportPolysun(s, asker, "12:00");
   ASSERT_TRUE(result.written) << name;
   compareWithGolden(name + "_P.xml", test::readBytes(result.path));
-  const auto text = MaterialExtract(s, asker, "01.02.2026", "12:00");
+  std::optional<std::string> text = MaterialExtract(s, asker, "01.02.2026", "12:00");
   ASSERT_TRUE(text);
+  // Stored with the line feeds that orva-cli writes in place of the clipboard's carriage
+  // returns, so that the file reads as lines.
+  ASSERT_EQ(text->find('\n'), std::string::npos);
+  std::replace(text->begin(), text->end(), '\r', '\n');
   compareWithGolden(name + "_Materialauszug.txt", *text);
   for (const Question& q : asker.asked) ADD_FAILURE() << q.text.de;
 }
