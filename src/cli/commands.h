@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orva::cli {
@@ -31,5 +32,17 @@ int Compute(const std::string& in, const std::string& out, const Options& option
 // Recomputes the project without saving it and prints what the balance window shows, or every
 // stored result as JSON.
 int Balance(const std::string& in, OutputFormat format, const Options& options);
+
+enum class PrintDocument { Title, Components, Heat, Catalog, Proof };
+
+struct PrintRequest {
+  std::string in, out;
+  PrintDocument document = PrintDocument::Title;
+  std::optional<int> level;  // none: no proof kind chosen yet, as the window opens
+  std::string stamp;         // date and time in the header; "" = now
+};
+
+// Prints a document of the print window to PDF or plain text; 1 when the level checks refuse it.
+int Print(const PrintRequest& request, const Options& options);
 
 }  // namespace orva::cli
