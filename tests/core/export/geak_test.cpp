@@ -9,7 +9,11 @@
 #include <fstream>
 #include <functional>
 
+#include "export/materials.h"
+#include "export/polysun.h"
 #include "exportfixture.h"
+#include "model/arith.h"
+#include "projectgen.h"
 #include "scriptedasker.h"
 #include "tempdir.h"
 
@@ -440,6 +444,46 @@ TEST(GeakCommand, RefusalsAndFailures) {
             "Fehler beim Speichern von " + (dir.path() / "fehlt" / "Haus.xml").string() + ": ", 0),
         0u);
     EXPECT_EQ(s->app.StatusLine, "Datei  x  geöffnet");
+  }
+}
+
+}  // namespace
+}  // namespace orva
+
+namespace orva {
+namespace {
+
+// Every capacity used with values of every magnitude: the exports end with their file or a
+// reported failure, never with a crash or a document cut short.
+TEST(ExportRobustness, LargestProjects) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    auto s = test::ProjectGenerator(seed).largest();
+    s->programFolder = ORVA_PROGRAM_FOLDER;
+    s->data.project.ZoneCount = 1;
+    s->data.zoneStandards[1].Gek = static_cast<std::int16_t>(1 + seed % 2);
+    for (Component& c : s->data.components) {
+      for (auto& codes : c.Co) {
+        for (std::int16_t& code : codes) code = static_cast<std::int16_t>(code % (materialMax + 1));
+      }
+    }
+    test::ScriptedAsker asker;
+    auto store = test::geakTemplate();
+    try {
+      if (FillGeak(*s, *store, asker)) {
+        EXPECT_EQ(store->document().back(), "</n1:SIAImportPlus>");
+      }
+    } catch (const ArithmeticError&) {
+    }
+    EXPECT_FALSE(
+        FillPolysun(*s, ReadTemplate(std::string(ORVA_PROGRAM_FOLDER) + "/" + polysunTemplateName))
+            .empty());
+    try {
+      const std::string text =
+          MaterialExtractText(s->data, ComputeMaterialQuantities(s->data), "01.01.2026", '.');
+      EXPECT_EQ(text.substr(text.size() - 1), "\r");
+    } catch (const ArithmeticError&) {
+    }
   }
 }
 
