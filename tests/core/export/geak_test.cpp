@@ -193,6 +193,8 @@ TEST(GeakElements, LinesOfEachKind) {
   EXPECT_EQ(attachedWindows[0].at("FS"), "0");  // no sun from a room at 5 °C
   EXPECT_EQ(attachedWindows[0].at("BFactor"), "0.6");
   EXPECT_EQ(attachedWindows[0].at("ExpertCodeParent"), "2-8");
+  s->data.envelopeRows[5].Tn = 91;  // the same window into a buffer zone gets its sun
+  EXPECT_EQ(blocksOf(filled(*s), "WindowTowardsAttachedRoom")[0].at("FS"), " 1.0000000");
   const auto attachedDoors = blocksOf(doc, "DoorTowardsAttachedRoom");
   ASSERT_EQ(attachedDoors.size(), 1u);
   EXPECT_EQ(attachedDoors[0].at("ExpertCode"), "80");
@@ -302,7 +304,9 @@ TEST(GeakElements, FloorsAfterAFloorCountTheirNetArea) {
 TEST(GeakElements, OpeningsWithoutWallAreReportedAndWrittenWithParentZero) {
   auto s = smallHouse();
   ProjectData& d = s->data;
-  d.envelopeRows[4].Ori = 7;  // the W window's wall faces NW: no parent
+  d.envelopeRows[4].Ori = 7;  // the W window's wall faces NW: no parent, although ...
+  d.envelopeRows[8].Ori = 6;  // ... a later row faces W and deducts an area
+  d.envelopeRows[8].Aab = 0.5f;
   addRow(d, 9, 5, 1, 1);      // a roof light as the last row: no row after it
   d.envelopeRows[6].Tn = 91;  // the cellar door looks into a buffer zone ...
   d.components[8].bEff = 0;   // ... whose b was never found
