@@ -9,7 +9,11 @@
 #include <fstream>
 #include <functional>
 
+#include "export/materials.h"
+#include "export/polysun.h"
 #include "exportfixture.h"
+#include "model/arith.h"
+#include "projectgen.h"
 #include "scriptedasker.h"
 #include "tempdir.h"
 
@@ -189,6 +193,8 @@ TEST(GeakElements, LinesOfEachKind) {
   EXPECT_EQ(attachedWindows[0].at("FS"), "0");  // no sun from a room at 5 °C
   EXPECT_EQ(attachedWindows[0].at("BFactor"), "0.6");
   EXPECT_EQ(attachedWindows[0].at("ExpertCodeParent"), "2-8");
+  s->data.envelopeRows[5].Tn = 91;  // the same window into a buffer zone gets its sun
+  EXPECT_EQ(blocksOf(filled(*s), "WindowTowardsAttachedRoom")[0].at("FS"), " 1.0000000");
   const auto attachedDoors = blocksOf(doc, "DoorTowardsAttachedRoom");
   ASSERT_EQ(attachedDoors.size(), 1u);
   EXPECT_EQ(attachedDoors[0].at("ExpertCode"), "80");
@@ -298,7 +304,9 @@ TEST(GeakElements, FloorsAfterAFloorCountTheirNetArea) {
 TEST(GeakElements, OpeningsWithoutWallAreReportedAndWrittenWithParentZero) {
   auto s = smallHouse();
   ProjectData& d = s->data;
-  d.envelopeRows[4].Ori = 7;  // the W window's wall faces NW: no parent
+  d.envelopeRows[4].Ori = 7;  // the W window's wall faces NW: no parent, although ...
+  d.envelopeRows[8].Ori = 6;  // ... a later row faces W and deducts an area
+  d.envelopeRows[8].Aab = 0.5f;
   addRow(d, 9, 5, 1, 1);      // a roof light as the last row: no row after it
   d.envelopeRows[6].Tn = 91;  // the cellar door looks into a buffer zone ...
   d.components[8].bEff = 0;   // ... whose b was never found
@@ -440,6 +448,46 @@ TEST(GeakCommand, RefusalsAndFailures) {
             "Fehler beim Speichern von " + (dir.path() / "fehlt" / "Haus.xml").string() + ": ", 0),
         0u);
     EXPECT_EQ(s->app.StatusLine, "Datei  x  geöffnet");
+  }
+}
+
+}  // namespace
+}  // namespace orva
+
+namespace orva {
+namespace {
+
+// Every capacity used with values of every magnitude: the exports end with their file or a
+// reported failure, never with a crash or a document cut short.
+TEST(ExportRobustness, LargestProjects) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    auto s = test::ProjectGenerator(seed).largest();
+    s->programFolder = ORVA_PROGRAM_FOLDER;
+    s->data.project.ZoneCount = 1;
+    s->data.zoneStandards[1].Gek = static_cast<std::int16_t>(1 + seed % 2);
+    for (Component& c : s->data.components) {
+      for (auto& codes : c.Co) {
+        for (std::int16_t& code : codes) code = static_cast<std::int16_t>(code % (materialMax + 1));
+      }
+    }
+    test::ScriptedAsker asker;
+    auto store = test::geakTemplate();
+    try {
+      if (FillGeak(*s, *store, asker)) {
+        EXPECT_EQ(store->document().back(), "</n1:SIAImportPlus>");
+      }
+    } catch (const ArithmeticError&) {
+    }
+    EXPECT_FALSE(
+        FillPolysun(*s, ReadTemplate(std::string(ORVA_PROGRAM_FOLDER) + "/" + polysunTemplateName))
+            .empty());
+    try {
+      const std::string text =
+          MaterialExtractText(s->data, ComputeMaterialQuantities(s->data), "01.01.2026", '.');
+      EXPECT_EQ(text.substr(text.size() - 1), "\r");
+    } catch (const ArithmeticError&) {
+    }
   }
 }
 
