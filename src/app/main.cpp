@@ -7,6 +7,7 @@
 
 #include "filechooser.h"
 #include "filemenu.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow.h"
 #include "messageasker.h"
 #include "qtext.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   });
   orva::app::QtFileChooser chooser(&window);
   orva::app::registerFileCommands(window, chooser);
+  orva::app::registerGraphWindow(window);
   if (!started.projectPath.empty()) orva::OpenProjectFile(*state, asker, started.projectPath);
   window.show();
   return app.exec();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace orva::cli {
 
@@ -31,5 +32,8 @@ int Compute(const std::string& in, const std::string& out, const Options& option
 // Recomputes the project without saving it and prints what the balance window shows, or every
 // stored result as JSON.
 int Balance(const std::string& in, OutputFormat format, const Options& options);
+
+// graph IN --kind K ...: one graph of the graph window as SVG or PNG, or its export text.
+int GraphCommand(const std::vector<std::string>& args, const Options& options);
 
 }  // namespace orva::cli

@@ -31,6 +31,11 @@ constexpr const char* helpText =
     "                    its limit, existing deviations), then the status message; json\n"
     "                    gives every monthly and annual result of each zone and the building\n"
     "                    with its unit, the validity flags and the status message\n"
+    "  graph IN --kind 6|7|12|14|16|18|50|60 [--item N] [--zoom 1|1.25]\n"
+    "        [--date YYYY-MM-DD] (-o OUT.svg|OUT.png | --data)\n"
+    "                    recompute as balance does and draw one graph of the graph window\n"
+    "                    (--item: zone, buffer zone, component, or page of kind 50), or print\n"
+    "                    the tab-separated data its export button copies (lines end in CR)\n"
     "\n"
     "--program-folder names the folder with the usage-standard files that old project files\n"
     "need (default: the folder of orva-cli); --lang chooses the language of messages and\n"
@@ -41,6 +46,8 @@ constexpr const char* helpText =
     "  compute, balance  0 the balance is valid, 1 a check of the balance failed (its status\n"
     "                    message is printed), 2 a file cannot be read or written or the\n"
     "                    computation failed (\"Fehler ...\")\n"
+    "  graph             as compute; 1 also when the graph has nothing to show (no buffer\n"
+    "                    zone, an incorrect component), the picture is written all the same\n"
     "  every command     2 for a wrong command line\n";
 
 int usageError(const std::string& command) {
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
   }
   if (command == "compute") return compute(args, options);
   if (command == "balance") return balance(args, options);
+  if (command == "graph") return orva::cli::GraphCommand(args, options);
   if (command.empty()) {
     std::cout << helpText;
     return orva::cli::exitUsage;
