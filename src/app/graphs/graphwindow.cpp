@@ -81,7 +81,7 @@ GraphWindow::GraphWindow(AppContext& context, std::function<void()> balanceRan, 
   const auto& placements = context_.state.placements;
   if (auto it = placements.find(placementName); it != placements.end()) {
     // Only the height is restored, and only when the window was made taller than designed.
-    restorePlacement(*this, it->second, {1e12, 9000});
+    restorePlacement(*this, it->second, {1e12, graphs::surfaceHeight});
   }
   applyLanguage();
 }
@@ -115,12 +115,15 @@ void GraphWindow::redraw() {
   drawing_ = true;
   ProgramState& state = context_.state;
   meld_->clear();
-  meld_->setPalette(palette());
+  // The window's background is the white of the surface: an empty line shows nothing.
+  QPalette white = meld_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  meld_->setPalette(white);
 
   const BalanceOutcome balance = NcalcBalance(state);
   if (balanceRan_) balanceRan_();
   graphs::PrepareView(state, view_, false);
-  view_.height = height() * twipsPerPixel;
+  view_.height = outerHeight();
 
   const double ratio = devicePixelRatioF();
   image_ = QImage(size() * ratio, QImage::Format_RGB32);
@@ -156,9 +159,15 @@ void GraphWindow::redraw() {
   }
 }
 
+double GraphWindow::outerHeight() const {
+  return height() * twipsPerPixel + graphs::windowFrameHeight;
+}
+
 void GraphWindow::placeButtons() {
-  const double top =
-      height() * twipsPerPixel >= 2280 ? height() * twipsPerPixel - 840 : designedButtonTop;
+  // The designed rule puts their top at the outer height less 840, in the surface's
+  // coordinates: at the designed size that is their designed place.
+  const double outer = outerHeight();
+  const double top = outer >= 2280 ? outer - 840 : designedButtonTop;
   for (QPushButton* b : {zoom_, next_, print_, export_}) b->move(b->x(), px(top));
 }
 

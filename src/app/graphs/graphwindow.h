@@ -47,6 +47,7 @@ class GraphWindow : public QWidget {
   void print();
   void exportData();
   void placeButtons();
+  double outerHeight() const;  // twips, as the window's designed height counts
   void applyLanguage();
   graphs::Date today() const;
 

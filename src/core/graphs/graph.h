@@ -27,6 +27,10 @@ inline constexpr int layers = 60;
 
 bool IsGraphKind(int code);
 
+// The designed window's outer height: the surface and 405 twips of title bar and borders.
+inline constexpr double designedWindowHeight = 9000;
+inline constexpr double windowFrameHeight = designedWindowHeight - surfaceHeight;
+
 // What the graph window keeps between drawings (GraphWindow).
 struct GraphView {
   int kind = 0;
@@ -37,7 +41,9 @@ struct GraphView {
   int RowsPerPage = 0;  // code 50
   int PageLastRow = 0;
   int PageLastItem = 0;
-  double height = surfaceHeight;  // the window's height in twips, for the paging of code 50
+  // The window's outer height in twips (the surface's height and the frame), which the paging
+  // of code 50 divides into rows; the designed window is 9000 high.
+  double height = designedWindowHeight;
 };
 
 // Filled by each drawing; the export of the shown graph reads them.
