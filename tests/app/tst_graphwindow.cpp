@@ -155,6 +155,23 @@ class TestGraphWindow : public QObject {
     QVERIFY(inkOf(w->image()) > 1000);  // drawn anyway
   }
 
+  // A failure while drawing is told once, however often the window draws again.
+  void drawingFailureIsToldOnce() {
+    open("Mehrfamilienhaus_Puffer");
+    orva::app::registerGraphWindow(*main_);
+    state_->data.standard.Const[3] = 0;  // no renovation factor to divide by
+    state_->data.zoneStandards[1].fli = 1.4f;
+    asker_->answers = {orva::Answer::Ok};
+    GraphWindow* w = show("mnuGrafik6");
+    QVERIFY(w);
+    QCOMPARE(asker_->asked.size(), std::size_t{1});
+    QCOMPARE(asker_->asked[0].text.de, std::string("Fehler Division durch Null"));
+    QVERIFY(asker_->asked[0].errorIcon);
+    w->redraw();
+    QCOMPARE(asker_->asked.size(), std::size_t{1});
+    QVERIFY(!child<QPushButton>(w, "cmdPrint")->isEnabled());
+  }
+
   void hiddenKeysShowTheExportWhichCopiesTheData() {
     open("Mehrfamilienhaus_Puffer");
     orva::app::registerGraphWindow(*main_);

@@ -154,8 +154,13 @@ void GraphWindow::redraw() {
   placeButtons();
   update();
   drawing_ = false;
-  if (!failure.empty()) {
+  // Closing the message box activates the window again, which draws again: the same failure
+  // is told once, not in an endless row of boxes.
+  if (!failure.empty() && failure != lastFailure_) {
+    lastFailure_ = failure;
     context_.asker.ask({state.ProgramTag, {failure, failure}, Buttons::Ok, Answer::Ok, true});
+  } else if (failure.empty()) {
+    lastFailure_.clear();
   }
 }
 

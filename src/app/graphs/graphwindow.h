@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "appcontext.h"
 #include "graphs/graph.h"
@@ -59,6 +60,7 @@ class GraphWindow : public QWidget {
   QImage image_;
   bool exportOn_ = false;
   bool drawing_ = false;
+  std::string lastFailure_;
   QLabel* meld_ = nullptr;
   QPushButton* zoom_ = nullptr;
   QPushButton* next_ = nullptr;
