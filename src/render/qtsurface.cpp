@@ -7,6 +7,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace orva {
 
@@ -14,6 +15,14 @@ namespace {
 
 QColor toQt(graphs::Rgb c) {
   return QColor(c.r, c.g, c.b);
+}
+
+// A position that is no number is not drawn: the painter's behaviour with it is undefined.
+bool finite(std::initializer_list<double> values) {
+  for (const double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -46,6 +55,7 @@ void QtSurface::clear() {
 }
 
 void QtSurface::text(double x, double y, const std::string& utf8, graphs::Rgb colour) {
+  if (!finite({x, y})) return;
   painter_.setPen(toQt(colour));
   const QFontMetricsF metrics(painter_.font(), painter_.device());
   // Fixed-width number fields pad with blanks on the left; a blank as wide as a digit keeps
@@ -58,6 +68,7 @@ void QtSurface::text(double x, double y, const std::string& utf8, graphs::Rgb co
 }
 
 void QtSurface::line(double x1, double y1, double x2, double y2, graphs::Rgb colour) {
+  if (!finite({x1, y1, x2, y2})) return;
   QPen pen(toQt(colour));
   pen.setWidthF(std::max(1.0, 15 * k_));
   pen.setCapStyle(Qt::FlatCap);
@@ -66,6 +77,7 @@ void QtSurface::line(double x1, double y1, double x2, double y2, graphs::Rgb col
 }
 
 void QtSurface::box(double x1, double y1, double x2, double y2, graphs::Rgb colour) {
+  if (!finite({x1, y1, x2, y2})) return;
   QPen pen(toQt(colour));
   pen.setWidthF(std::max(1.0, 15 * k_));
   painter_.setPen(pen);
@@ -75,6 +87,7 @@ void QtSurface::box(double x1, double y1, double x2, double y2, graphs::Rgb colo
 }
 
 void QtSurface::filledBox(double x1, double y1, double x2, double y2, graphs::Rgb colour) {
+  if (!finite({x1, y1, x2, y2})) return;
   painter_.fillRect(QRectF(QPointF(std::min(x1, x2) * k_, std::min(y1, y2) * k_),
                            QPointF(std::max(x1, x2) * k_, std::max(y1, y2) * k_)),
                     toQt(colour));

@@ -132,7 +132,8 @@ void GraphWindow::redraw() {
   {
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing);
-    QtSurface surface(painter, ratio / twipsPerPixel);
+    // The painter maps logical pixels to the image's device pixels itself.
+    QtSurface surface(painter, 1 / twipsPerPixel);
     outcome_ = graphs::DrawGraph(state, view_, *arrays_, surface, today());
   }
   setWindowTitle(toQt(graphs::GraphCaption(state, view_.kind)));

@@ -28,6 +28,7 @@ double whole(double x) {
   return std::nearbyint(x);
 }
 double clampTo(double v, double lo, double hi) {
+  if (std::isnan(v)) return lo;
   return std::min(std::max(v, lo), hi);
 }
 
