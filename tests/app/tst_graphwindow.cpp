@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -225,6 +226,14 @@ class TestGraphWindow : public QObject {
     QCOMPARE(child<QPushButton>(w, "cmdZoom")->y(), (690 * 15 + 405 - 840) / 15);
     // A taller window holds more component rows: (10755 - 2220) / 240 = 35.6.
     QCOMPARE(w->view().RowsPerPage, 36);
+    // Its height is remembered for the next opening; a designed-size window's is not restored.
+    QPointer<GraphWindow> closed(w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    GraphWindow* again = show("mnuGrafik50");
+    QVERIFY(again);
+    QCOMPARE(again->height(), 690);
   }
 
   // Every graph as the window shows it, in both languages, as pictures to look at.
