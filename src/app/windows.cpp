@@ -2,12 +2,14 @@
 #include "windows.h"
 
 #include "exportmenu.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow.h"
 
 namespace orva::app {
 
 void registerWindows(MainWindow& window) {
   registerExports(window);
+  registerGraphWindow(window);
 }
 
 }  // namespace orva::app
