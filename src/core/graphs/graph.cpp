@@ -564,7 +564,9 @@ void drawLayers(const Ctx& c, const GraphView& v, const WorkingArrays& a, GraphO
   const auto& x = a.x[n];
   // Constructions deeper than the axis end at its last tick rather than over the labels.
   const auto X = [](double depth) { return clampTo(3240 + 6000 * depth, 3240, 8040); };
-  const double boundary = 7320 - comp.Fa1 * 3600;
+  // A share outside 0..1 is no valid construction; it is drawn at the nearest end.
+  const double share = clampTo(comp.Fa1, 0, 1);
+  const double boundary = 7320 - share * 3600;
   const auto material = [&](int code) -> const Material& {
     return c.d.materials[std::clamp(code, 0, materialMax)];
   };
@@ -614,7 +616,7 @@ void drawLayers(const Ctx& c, const GraphView& v, const WorkingArrays& a, GraphO
     if (l.section == 1 && y < boundary) s.line(l.fromX, y, l.fromX, (boundary + 7320) / 2);
   }
   if (split) {
-    const double f1 = comp.Fa1;
+    const double f1 = share;
     s.text(1140, 3600 + (1 - f1) * 1800, c.t({"Abschnitt 2", " Section 2"}) + F(1 - f1, 8, 3));
     s.box(1080, 3540 + (1 - f1) * 1800, 1080 + 1740, 3540 + (1 - f1) * 1800 + 330, blue);
     s.text(1140, 7200 - f1 * 1800, c.t({"Abschnitt 1", " Section 1"}) + F(f1, 8, 3));
