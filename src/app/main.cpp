@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "messageasker.h"
 #include "qtext.h"
+#include "reports/printwindow.h"
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   });
   orva::app::QtFileChooser chooser(&window);
   orva::app::registerFileCommands(window, chooser);
+  orva::app::registerPrintWindow(window);
   if (!started.projectPath.empty()) orva::OpenProjectFile(*state, asker, started.projectPath);
   window.show();
   return app.exec();

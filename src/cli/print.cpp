@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "files/fileerror.h"
 #include "files/settingsfile.h"
 #include "reports/documents.h"
 #include "reports/levels.h"
@@ -77,6 +78,9 @@ bool enabled(const LevelCheck& check, PrintDocument document) {
 PrintFailure writePdf(ProgramState& state, PrintJob& job, PrintDocument document,
                       const std::string& out) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's own notes (runtime folder, painter) are no message of this tool; failures are reported
+  // below in its own words.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int argc = 1;
   char name[] = "orva-cli";
   char* argv[] = {name, nullptr};
@@ -87,22 +91,27 @@ PrintFailure writePdf(ProgramState& state, PrintJob& job, PrintDocument document
     QPdfWriter pdf(QString::fromStdString(temporary));
     pdf.setResolution(1200);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(15, 12, 10, 12), QPageLayout::Millimeter);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     pdf.setTitle(QString::fromStdString(state.data.project.ShortName));
     pdf.setCreator(QString::fromStdString(state.ProgramTag));
     QtPageWriter writer(pdf);
-    failure = printDocument(state, job, document, writer);
-    writer.endDocument();
+    if (auto refused = writer.failure()) {
+      failure = saveErrorPrefix + out + ": " + *refused;
+    } else {
+      writer.fitWidth(DocumentColumns(job), NormalFont(state.settings));
+      failure = printDocument(state, job, document, writer);
+      writer.endDocument();
+    }
   }
   std::error_code ec;
   if (failure || std::filesystem::file_size(temporary, ec) == 0 || ec) {
     std::filesystem::remove(temporary, ec);
-    return failure ? failure : PrintFailure("Fehler " + out + ": PDF nicht geschrieben");
+    return failure ? failure : PrintFailure(saveErrorPrefix + out + ": PDF leer");
   }
   std::filesystem::rename(temporary, out, ec);
   if (ec) {
     std::filesystem::remove(temporary, ec);
-    return "Fehler " + out + ": " + ec.message();
+    return saveErrorPrefix + out + ": " + ec.message();
   }
   return std::nullopt;
 }
@@ -160,7 +169,7 @@ int Print(const PrintRequest& request, const Options& options) {
       std::ofstream file(request.out, std::ios::binary);
       file << PagesText(writer);
       file.close();
-      if (!file) failure = "Fehler " + request.out + ": nicht geschrieben";
+      if (!file) failure = saveErrorPrefix + request.out + ": Datei kann nicht geschrieben werden";
     }
   }
   if (failure) {

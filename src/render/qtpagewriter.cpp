@@ -68,6 +68,17 @@ void QtPageWriter::newPage() {
   y_ = 0;
 }
 
+void QtPageWriter::fitWidth(int columns, const PrintFont& font) {
+  if (!painter_.isActive() || columns <= 0) return;
+  const QFontMetricsF metrics(qtFont(font), painter_.device());
+  const double needed = columns * metrics.averageCharWidth() / device_.logicalDpiX();  // inches
+  const double available = double(device_.width()) / device_.logicalDpiX();
+  if (needed <= available || needed <= 0) return;
+  const double shrink = available / needed;
+  painter_.scale(shrink / scale_, shrink / scale_);
+  scale_ = shrink;
+}
+
 std::optional<std::string> QtPageWriter::failure() const {
   if (started_) return std::nullopt;
   return std::string(

@@ -12,6 +12,10 @@ namespace orva {
 
 const std::string printCertification = " Rechenkern SIA 380/1:2016, EN ISO 13790 (Monatsverfahren)";
 
+PrintFont NormalFont(const Settings& s) {
+  return {s.Fona0, s.Fobo0 != flagFalse, s.Fosi0};
+}
+
 PrintJob OpenPrintJob(ProgramState& state, const std::string& stamp) {
   PrintJob job;
   job.Copies = state.app.Copies > 0 ? state.app.Copies : 1;
