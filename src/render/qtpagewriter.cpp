@@ -80,6 +80,9 @@ void QtPageWriter::fitWidth(int columns, const PrintFont& font) {
 }
 
 std::optional<std::string> QtPageWriter::failure() const {
+  if (!finished_) {
+    return std::string("Das Ausgabegerät hat den Druckauftrag nicht angenommen");
+  }
   if (started_) return std::nullopt;
   return std::string(
       "Das Ausgabegerät lässt sich nicht öffnen (Drucker nicht bereit oder Datei nicht "
@@ -87,7 +90,8 @@ std::optional<std::string> QtPageWriter::failure() const {
 }
 
 void QtPageWriter::endDocument() {
-  if (painter_.isActive()) painter_.end();
+  // Ending hands the job to the printer or writes the file; a full disk shows here.
+  if (painter_.isActive() && !painter_.end()) finished_ = false;
 }
 
 }  // namespace orva

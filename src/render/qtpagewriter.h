@@ -46,6 +46,7 @@ class QtPageWriter : public PageWriter {
   double x_ = 0;  // inches from the left edge of the printable area
   double y_ = 0;  // inches from the top of the printable area
   bool started_ = false;
+  bool finished_ = true;  // false when ending the job failed
   double scale_ = 1;
 };
 
