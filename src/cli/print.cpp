@@ -73,6 +73,21 @@ bool enabled(const LevelCheck& check, PrintDocument document) {
   return false;
 }
 
+// Writes next to the target and renames, as the PDF.
+PrintFailure writeText(const std::string& text, const std::string& out) {
+  const std::string temporary = out + ".part";
+  std::ofstream file(temporary, std::ios::binary);
+  file << text;
+  file.close();
+  std::error_code ec;
+  if (file) std::filesystem::rename(temporary, out, ec);
+  if (!file || ec) {
+    std::filesystem::remove(temporary, ec);
+    return saveErrorPrefix + out + ": Datei kann nicht geschrieben werden";
+  }
+  return std::nullopt;
+}
+
 #ifdef ORVA_CLI_PDF
 // Writes next to the target and renames, so that a failed print leaves no half file behind.
 PrintFailure writePdf(ProgramState& state, PrintJob& job, PrintDocument document,
@@ -165,12 +180,7 @@ int Print(const PrintRequest& request, const Options& options) {
   } else {
     TextPageWriter writer;
     failure = printDocument(*state, job, request.document, writer);
-    if (!failure) {
-      std::ofstream file(request.out, std::ios::binary);
-      file << PagesText(writer);
-      file.close();
-      if (!file) failure = saveErrorPrefix + request.out + ": Datei kann nicht geschrieben werden";
-    }
+    if (!failure) failure = writeText(PagesText(writer), request.out);
   }
   if (failure) {
     std::cerr << *failure << "\n";
