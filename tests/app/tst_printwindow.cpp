@@ -15,6 +15,8 @@
 #include "scriptedasker.h"
 #include "shell/startup.h"
 #include "shell/summary.h"
+#include "showhelp.h"
+#include "textviewer.h"
 
 using orva::app::MainWindow;
 using orva::app::PrintWindow;
@@ -150,6 +152,15 @@ class TestPrintWindow : public QObject {
     QCOMPARE(asker_->asked[0].title, std::string("ORVA-S-55"));
     QCOMPARE(label(print, "lblHeizwaerme"), QString());
     QCOMPARE(state_->data.project.Valid, before);
+  }
+
+  void helpKeyShowsThePrintHelp() {
+    PrintWindow* print = openPrintWindow(1);
+    QTest::keyClick(print, Qt::Key_F1);
+    auto* viewer = orva::app::openTextViewer(*print);
+    QVERIFY(viewer);
+    QVERIFY(viewer->windowTitle().endsWith("2_Administration.hlp"));
+    QCOMPARE(asker_->asked.size(), std::size_t(0));
   }
 
   void frenchCaptions() {
