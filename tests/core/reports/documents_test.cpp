@@ -243,3 +243,31 @@ TEST(UnitModes, MegajouleLabelsAndTheAnnualDemandInGigajoule) {
 
 }  // namespace
 }  // namespace orva::test
+
+namespace orva::test {
+namespace {
+
+TEST(ComponentProtocol, WindowRecomputedForRowSizesGetsItsNote) {
+  auto state = house();
+  state->data.components[4].WinResized = 1;
+  const auto all = print(*state, Doc::Components, 2);
+  EXPECT_EQ(
+      lineStarting(all, "     Dieser Fenstertyp"),
+      "          Dieser Fenstertyp wurde mit weiteren Abmessungen Bw, Hw berechnet -> S. 3.1");
+}
+
+TEST(SystemSections, SmallUValuesTakeThreeDecimalsAndMarksTheirLegends) {
+  auto state = house();
+  Component& wall = state->data.components[1];
+  wall.U = 0.08f;
+  wall.bEff = 0.9f;  // faces a buffer zone
+  const auto all = print(*state, Doc::Title, 2);
+  const std::string line = lineStarting(all, "  1  Aussenwand");
+  EXPECT_EQ(Utf8Mid(line, 41, 1), "§");
+  EXPECT_EQ(Utf8Mid(line, 43, 13), " 0.080   0.90");
+  EXPECT_FALSE(lineStarting(all, "§: Bauteil gegen Pufferzone").empty());
+  EXPECT_TRUE(lineStarting(all, "#: nach SN EN ISO 13370").empty());
+}
+
+}  // namespace
+}  // namespace orva::test
