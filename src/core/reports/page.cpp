@@ -11,8 +11,6 @@
 
 namespace orva {
 
-const std::string printCertification = " Rechenkern SIA 380/1:2016, EN ISO 13790 (Monatsverfahren)";
-
 PrintFont NormalFont(const Settings& s) {
   return {s.Fona0, s.Fobo0 != flagFalse, s.Fosi0};
 }

@@ -108,7 +108,4 @@ std::string Dotted(const std::string& s);
 // Case-blind substring test of the Latin letters the files hold.
 bool ContainsNoCase(const std::string& text, const std::string& part);
 
-// The page header's certification reference and the footer's maker identification.
-extern const std::string printCertification;
-
 }  // namespace orva
