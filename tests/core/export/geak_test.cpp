@@ -266,6 +266,9 @@ TEST(GeakElements, BlockRules) {
     const std::string open = std::string("<n1:") + c.kind + ">";
     EXPECT_EQ(std::count(without.begin(), without.end(), open), 0);
     EXPECT_EQ(without.back(), "</n1:SIAImportPlus>");
+    // The single home keeps its usage block with the Area line (no window among them).
+    EXPECT_EQ(without[48], "<n1:SingleHomeBuildingUsage>");
+    EXPECT_EQ(without[49], "<n1:Area>150</n1:Area>");
   }
 }
 
