@@ -1,12 +1,16 @@
 // Makes the program's windows reachable from the main window's menus: one line per window.
 #include "windows.h"
 
+#include "components/componentwindows.h"
+#include "files/catalogwindow.h"
 #include "mainwindow.h"
 
 namespace orva::app {
 
 void registerWindows(MainWindow& window) {
-  (void)window;  // the edit windows register here as they are built
+  MainWindow* w = &window;
+  w->registerOpener("mnuBauteile", [w] { openComponentsEntry(w->context(), *w); });
+  w->registerOpener("mnuBaukatalog", [w] { openCatalogWindow(w->context(), *w, false); });
 }
 
 }  // namespace orva::app
