@@ -447,6 +447,7 @@ QWidget* ComponentEditor::buildWindowRows() {
   bglas_ = editField("txtBglas", {EditField::Bglas});
   hglas_ = editField("txtHglas", {EditField::Hglas});
   anzglas_ = editField("txtAnzglas", {EditField::Anzglas});
+  anzglas_->setFixedWidth(44);
   urah_ = editField("txtUrah", {EditField::Urah});
   psivrb_ = editField("txtPsivrb", {EditField::Psivrb});
   lvrb_ = editField("txtLvrb", {EditField::Lvrb});
@@ -466,13 +467,16 @@ QWidget* ComponentEditor::buildWindowRows() {
                           uglas_),
                   2, 0);
   grid->addWidget(uglas_, 2, 1);
+  // The pane count comes before the pane size, whose default it sets.
+  auto* panes = new QHBoxLayout;
+  panes->addWidget(caption({"ng", "ng"}, anzglas_));
+  panes->addWidget(anzglas_);
+  grid->addLayout(panes, 2, 2);
   grid->addWidget(caption({"Bg [m]", "Bg [m]"}, bglas_), 2, 3);
   grid->addWidget(bglas_, 2, 4);
   grid->addWidget(caption({"Hg [m]", "Hg [m]"}, hglas_), 2, 5);
   grid->addWidget(hglas_, 2, 6);
   grid->addWidget(faglas_, 2, 7);
-  grid->addWidget(caption({"ng", "ng"}, anzglas_), 2, 8);
-  grid->addWidget(anzglas_, 2, 9);
   grid->addWidget(caption({"Rahmen                      Uf  [W/m2K]",
                            "Cadre                          Uf  [W/m2K]"},
                           urah_),
@@ -615,7 +619,7 @@ void ComponentEditor::buildNavigation() {
     order.push_back(layers_[std::size_t(k)].code[1]);
   }
   order.push_back(rse_);
-  for (Field* f : {bmau_, hmau_, uglas_, bglas_, hglas_, anzglas_, urah_, psivrb_, lvrb_}) {
+  for (Field* f : {bmau_, hmau_, uglas_, anzglas_, bglas_, hglas_, urah_, psivrb_, lvrb_}) {
     order.push_back(f);
   }
   for (GroundField g : {GroundField::Lbo, GroundField::Bbo, GroundField::Peri, GroundField::Wall,
