@@ -132,6 +132,8 @@ ComponentEditor::ComponentEditor(AppContext& context, QWidget* parent, int reque
   layout->addWidget(meld_);
   layout->addWidget(melo_);
   layout->addWidget(keyHelpLine());
+  // The window never shrinks below what its rows need, whichever type is shown.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   buildNavigation();
   setKeyHelps();
 }
@@ -251,7 +253,7 @@ QWidget* ComponentEditor::buildHead() {
   top->addSpacing(12);
   top->addWidget(caption({"Kopieren", "Copier"}, kopie_));
   top->addWidget(kopie_, 1);
-  grid->addLayout(top, 0, 0, 1, 12);
+  grid->addLayout(top, 0, 0, 1, 11);
 
   name_ = new Field("txtBauteilbez", box);
   name_->setMaxLength(81);
@@ -269,7 +271,7 @@ QWidget* ComponentEditor::buildHead() {
     });
   });
   grid->addWidget(caption({"Bez.", "Nom"}, name_), 1, 0);
-  grid->addWidget(name_, 1, 1, 1, 11);
+  grid->addWidget(name_, 1, 1, 1, 10);
 
   b_ = editField("txtB", {EditField::B});
   dth_ = editField("txtDth", {EditField::Dth});
@@ -306,8 +308,10 @@ QWidget* ComponentEditor::buildHead() {
   for (const auto& [label, field] : row) {
     if (label) grid->addWidget(label, 2, col);
     grid->addWidget(field, 3, col);
+    field->setMaximumWidth(110);
     ++col;
   }
+  grid->setColumnStretch(col, 1);
   connect(wahl_, qOverload<int>(&QComboBox::activated), this, &ComponentEditor::chooseType);
   connect(prev_, &QPushButton::clicked, this, [this] {
     showComponent(StepComponent(current_, -1));
@@ -371,6 +375,9 @@ QWidget* ComponentEditor::buildLayers() {
       L.name[std::size_t(s)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       L.rho[std::size_t(s)] = valueLabel(("txtRho" + n).c_str());
       L.lambda[std::size_t(s)] = valueLabel(("txtLa" + n).c_str());
+      // Wide enough for their captions "rho     kg/m3" and "lamda   W/mK".
+      L.rho[std::size_t(s)]->setMinimumWidth(s == 0 ? 96 : 64);
+      L.lambda[std::size_t(s)]->setMinimumWidth(s == 0 ? 96 : 64);
       L.r[std::size_t(s)] = valueLabel(("txtR" + n).c_str());
       const int c0 = s == 0 ? 1 : 7;
       grid->addWidget(L.code[std::size_t(s)], row, c0);

@@ -40,6 +40,8 @@ ComponentListWindow::ComponentListWindow(AppContext& context, QWidget* parent)
   heading_->setObjectName(QStringLiteral("lblTabko"));
   heading_->setFont(listFont());
   heading_->setTextFormat(Qt::PlainText);
+  // In line with the text of the list below, inside its frame.
+  heading_->setContentsMargins(3, 0, 0, 0);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("lstBauteile"));
   list_->setFont(listFont());

@@ -50,6 +50,8 @@ CatalogWindow::CatalogWindow(AppContext& context, QWidget* parent)
   heading_->setObjectName(QStringLiteral("lblTabko"));
   heading_->setFont(listFont());
   heading_->setTextFormat(Qt::PlainText);
+  // In line with the text of the list below, inside its frame.
+  heading_->setContentsMargins(3, 0, 0, 0);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("lstBaukat"));
   list_->setFont(listFont());
