@@ -416,6 +416,31 @@ class TestComponentWindows : public QObject {
     w->close();
   }
 
+  void anArithmeticFailureIsReportedOnce() {
+    Fixture fx;
+    fx.state->data.materials[7] = {"Fast kein Leiter", 10, 1e-38f, ""};
+    Component& c = fx.state->data.components[8];
+    c.Bauteilbez = "Wand";
+    c.R[0][0] = 0.13f;
+    c.Co[1] = {7, 0};
+    c.D[1] = 5;
+    ComponentEditor* w = fx.editor(8);
+    QTRY_COMPARE(fx.asker.asked.size(), std::size_t(1));
+    QVERIFY(fx.asker.asked[0].text.de.rfind("Fehler ", 0) == 0);
+    QCOMPARE(c.Valid, flagFalse);
+    // Activated again (as after the message box): the same failure is not asked again.
+    QWidget other;
+    fx.activate(&other);
+    fx.activate(w);
+    QTest::qWait(20);
+    QCOMPARE(fx.asker.asked.size(), std::size_t(1));
+    // An edit that keeps the failure reports it with the edit, once.
+    type(w, "txtD1", "6");
+    QTest::qWait(20);
+    QCOMPARE(fx.asker.asked.size(), std::size_t(2));
+    w->close();
+  }
+
   void listChoosesAndDeletesOnlyUnused() {
     Fixture fx;
     auto& c = fx.state->data.components;

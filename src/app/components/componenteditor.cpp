@@ -718,8 +718,18 @@ void ComponentEditor::showComponent(int i) {
   if (!component().Bauteilbez.empty()) {
     failure = ComputeComponent(state(), current_, lines_, isActiveWindow());
   }
-  if (failure) reportFailure(*failure);
+  reportOnce(failure);
   refresh();
+}
+
+void ComponentEditor::reportOnce(const std::optional<std::string>& failure) {
+  // Closing the message box activates the window again, which shows the component again: the
+  // same failure of the same component is reported once, not in an endless round.
+  if (!failure) return;
+  const std::pair<int, std::string> key{current_, *failure};
+  if (key == lastReported_) return;
+  lastReported_ = key;
+  reportFailure(*failure);
 }
 
 void ComponentEditor::activated() {
@@ -731,6 +741,8 @@ std::optional<std::string> ComponentEditor::recompute() {
   std::optional<std::string> failure =
       ComputeComponent(state(), current_, lines_, isActiveWindow());
   NoteComponentChange(state(), current_, checksum_);
+  // The edit reports its failure itself; showing the component again must not repeat it.
+  lastReported_ = failure ? std::pair{current_, *failure} : std::pair<int, std::string>{};
   return failure;
 }
 
@@ -844,9 +856,7 @@ bool ComponentEditor::eventFilter(QObject* watched, QEvent* event) {
     lines_.clear();
     checksum_ = ComponentChecksum(component());
     if (!component().Bauteilbez.empty()) {
-      if (auto failure = ComputeComponent(state(), current_, lines_, isActiveWindow())) {
-        reportFailure(*failure);
-      }
+      reportOnce(ComputeComponent(state(), current_, lines_, isActiveWindow()));
     }
     refresh();
     keyHelpLine()->setText(toQt(state(), {" F1 = Hilfe", " F1 = Aide"}));

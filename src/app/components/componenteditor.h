@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/editwindow.h"
@@ -62,6 +63,7 @@ class ComponentEditor : public EditWindow {
   void showComponent(int i);
   void takeRequest();
   std::optional<std::string> recompute();
+  void reportOnce(const std::optional<std::string>& failure);
 
   QWidget* buildHead();
   QWidget* buildLayers();
@@ -92,6 +94,7 @@ class ComponentEditor : public EditWindow {
   int request_ = 0;
   double checksum_ = 0;
   MessageLines lines_;
+  std::pair<int, std::string> lastReported_;
   LookupRunner lookup_;
   std::map<CarriedValue, float> remembered_;
   std::map<Field*, bool> dirty_;
