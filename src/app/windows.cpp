@@ -2,6 +2,7 @@
 #include "windows.h"
 
 #include "components/componentwindows.h"
+#include "exportmenu.h"
 #include "files/catalogwindow.h"
 #include "mainwindow.h"
 
@@ -11,6 +12,7 @@ void registerWindows(MainWindow& window) {
   MainWindow* w = &window;
   w->registerOpener("mnuBauteile", [w] { openComponentsEntry(w->context(), *w); });
   w->registerOpener("mnuBaukatalog", [w] { openCatalogWindow(w->context(), *w, false); });
+  registerExports(window);
 }
 
 }  // namespace orva::app
