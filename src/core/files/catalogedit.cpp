@@ -184,7 +184,7 @@ CatalogSaveResult SaveProgramCatalog(const ProgramState& state, Asker& asker) {
   if (asker.ask(q) != Answer::Yes) return result;
   const std::string path = state.programFolder + "/" + state.text(catalogFileName);
   if (const FileStatus error = WriteCatalog(path, state.data.materials)) {
-    result.message = path + " " + state.text(*error);
+    result.message = path + " " + state.text(error->description);
     return result;
   }
   result.saved = true;
