@@ -15,6 +15,7 @@
 #include <random>
 
 #include "common/field.h"
+#include "components/componentedit.h"
 #include "components/componenteditor.h"
 #include "components/componentlist.h"
 #include "components/componentlistwindow.h"
@@ -413,6 +414,105 @@ class TestComponentWindows : public QObject {
     }
     // The editor gives the focus on; it arrives when the window is active again.
     QCOMPARE(w->focusWidget(), child<QWidget>(w, next.toLatin1().constData()));
+    w->close();
+  }
+
+  void upAndDownFollowTheEditorsRules_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const int up = Qt::Key_Up, down = Qt::Key_Down;
+    QTest::newRow("B down to Fa1 (layers)") << 0 << "txtB" << down << "txtFa1";
+    QTest::newRow("B down to g (window)") << 1 << "txtB" << down << "txtG";
+    QTest::newRow("B down to U (Psi)") << 3 << "txtB" << down << "txtK";
+    QTest::newRow("row 1 up to Rsi") << 0 << "txtCo1" << up << "txtR0";
+    QTest::newRow("code down, next row") << 0 << "txtCo1" << down << "txtCo2";
+    QTest::newRow("empty code down to Rse") << 0 << "txtCo3" << down << "txtR10";
+    QTest::newRow("Rse up to last code") << 0 << "txtR10" << up << "txtCo3";
+    QTest::newRow("Rse down to L (floor)") << 5 << "txtR10" << down << "txtLbo";
+    QTest::newRow("Bw down to Ug") << 1 << "txtBmau" << down << "txtUglas";
+    QTest::newRow("Bg up to ng") << 1 << "txtBglas" << up << "txtAnzglas";
+    QTest::newRow("beta up to z (6.1)") << 5 << "txtBetam" << up << "txtZue";
+    QTest::newRow("beta up to Rn (6.2)") << 6 << "txtBetam" << up << "txtRn";
+    QTest::newRow("df up to Rse (6.4)") << 8 << "txtDeqb" << up << "txtR10";
+  }
+  void upAndDownFollowTheEditorsRules() {
+    QFETCH(int, position);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Fixture fx;
+    Component& c = fx.state->data.components[9];
+    c.Bauteilbez = "Probe";
+    const TypeChoice t = TypeOfListPosition(position);
+    c.Wahl = t.Wahl;
+    c.GroundType = t.GroundType;
+    c.Co[1] = {301, 0};
+    c.Co[2] = {201, 0};
+    fx.state->data.materials[301] = {"Dämmung", 30, 0.035f, ""};
+    fx.state->data.materials[201] = {"Beton", 2300, 2.3f, ""};
+    ComponentEditor* w = fx.editor(9);
+    auto* f = child<QWidget>(w, from.toLatin1().constData());
+    f->setFocus();
+    QVERIFY(f->hasFocus());
+    QTest::keyClick(f, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    w->close();
+  }
+
+  void keyHelpNamesTheFieldsKeys() {
+    Fixture fx;
+    ComponentEditor* w = fx.editor(1);
+    auto* help = child<QLabel>(w, "lblHlz");
+    child<QWidget>(w, "txtCo1")->setFocus();
+    QCOMPARE(help->text(), QString(" F1 = Hilfe      F2 = Baustoffcodes"));
+    child<QWidget>(w, "txtFabs")->setFocus();
+    QCOMPARE(help->text(),
+             QString(" F1 = Hilfe      F2 = Pu-Zonen-Konzept      F3 = Daten Opakteile/TWD"));
+    child<QWidget>(w, "txtB")->setFocus();
+    QCOMPARE(help->text(), QString(" F1 = Hilfe"));
+    w->close();
+  }
+
+  void copyBoxCopiesOnlyAChosenLine() {
+    Fixture fx;
+    auto& c = fx.state->data.components;
+    c[3].Bauteilbez = "Vorlage";
+    c[3].Wahl = 2;
+    c[3].U = 0.25f;
+    c[3].B = 1;
+    c[5].Bauteilbez = "Nur Name";  // U = 0: copied onto without a question
+    ComponentEditor* w = fx.editor(5);
+    auto* box = child<QComboBox>(w, "cboKopie");
+    auto* name = child<QWidget>(w, "txtBauteilbez");
+    QCOMPARE(box->itemText(0), QString(" Löschen"));
+    auto choose = [&](int index) {
+      box->setFocus(Qt::TabFocusReason);
+      box->setCurrentIndex(index);
+      emit box->activated(index);
+      name->setFocus(Qt::TabFocusReason);
+    };
+    // Passing through the box leaves the component as it is.
+    box->setFocus(Qt::TabFocusReason);
+    name->setFocus(Qt::TabFocusReason);
+    QCOMPARE(c[5].Bauteilbez, std::string("Nur Name"));
+
+    choose(box->findText("3  Vorlage"));
+    QCOMPARE(c[5].Bauteilbez, std::string("Vorlage"));
+    QCOMPARE(c[5].U, 0.25f);
+    QVERIFY(fx.asker.asked.empty());
+    QCOMPARE(box->currentIndex(), 0);
+
+    // Overwriting a component with a U asks first: Cancel keeps it, OK clears it.
+    fx.asker.answers = {Answer::Cancel, Answer::Ok};
+    choose(0);
+    QCOMPARE(fx.asker.asked.size(), std::size_t(1));
+    QCOMPARE(fx.asker.asked[0].text.de, std::string("Diesen Bauteil überschreiben?"));
+    QCOMPARE(c[5].Bauteilbez, std::string("Vorlage"));
+    choose(0);
+    QCOMPARE(fx.asker.asked.size(), std::size_t(2));
+    QVERIFY(!IsComponentPresent(fx.state->data, 5));
     w->close();
   }
 

@@ -313,6 +313,7 @@ QWidget* ComponentEditor::buildHead() {
   }
   grid->setColumnStretch(col, 1);
   connect(wahl_, qOverload<int>(&QComboBox::activated), this, &ComponentEditor::chooseType);
+  connect(kopie_, qOverload<int>(&QComboBox::activated), this, [this] { copyChosen_ = true; });
   connect(prev_, &QPushButton::clicked, this, [this] {
     showComponent(StepComponent(current_, -1));
     wahl_->setFocus();
@@ -861,14 +862,12 @@ bool ComponentEditor::eventFilter(QObject* watched, QEvent* event) {
     refresh();
     keyHelpLine()->setText(toQt(state(), {" F1 = Hilfe", " F1 = Aide"}));
   }
-  if (watched == kopie_ && event->type() == QEvent::FocusIn) {
-    copyIndexOnEnter_ = kopie_->currentIndex();
-  }
+  if (watched == kopie_ && event->type() == QEvent::FocusIn) copyChosen_ = false;
   if (watched == kopie_ && event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Passing through the box copies nothing; only a line the user chose does.
-    if (reason != Qt::PopupFocusReason && kopie_->currentIndex() != copyIndexOnEnter_) {
-      copyIndexOnEnter_ = 0;
+    if (reason != Qt::PopupFocusReason && copyChosen_) {
+      copyChosen_ = false;
       copyFrom(kopie_->currentIndex());
     }
   }
@@ -902,7 +901,6 @@ void ComponentEditor::refresh() {
     kopie_->clear();
     for (const std::string& line : CopyListLines(s, current_)) kopie_->addItem(toQt(line));
     kopie_->setCurrentIndex(0);
-    copyIndexOnEnter_ = 0;
   }
   name_->setText(toQt(c.Bauteilbez));
   name_->setKeyHelp(c.Wahl == 1 || c.Wahl == 2 ? tableKeys : BiText{});

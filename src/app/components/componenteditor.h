@@ -98,7 +98,7 @@ class ComponentEditor : public EditWindow {
   LookupRunner lookup_;
   std::map<CarriedValue, float> remembered_;
   std::map<Field*, bool> dirty_;
-  int copyIndexOnEnter_ = 0;
+  bool copyChosen_ = false;  // a line of cboKopie was chosen since it was entered
   std::vector<std::pair<QLabel*, BiText>> captions_;
 
   FieldNavigator navigator_;
