@@ -492,7 +492,8 @@ void drawComponents(const Ctx& c, GraphView& v) {
   double largest = 0;
   for (int i = 1; i <= componentMax; ++i) largest = std::max(largest, double{c.d.components[i].QT});
   const double scale = comparisonScale(largest, z);
-  // Bars end before the U column; negative net losses keep their scale to the left (code 18).
+  // Bars end before the U column; negative net losses keep their scale to the left, as the
+  // facades' do.
   const double right = 3960 + 4320 * r, left = comparisonLeftEdge;
   const auto nameLength = static_cast<std::size_t>(whole(20 * r));
   v.PageLastRow = 0;
