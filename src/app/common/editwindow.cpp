@@ -80,7 +80,10 @@ void EditWindow::changeEvent(QEvent* event) {
     if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
     activated();
   } else if (spec_.autosave) {
-    CheckAutosave(state(), context_.minuteOfDay(), context_.saveAutosave);
+    // A context without a saver (a test) saves nothing rather than failing the call.
+    static const std::function<void(ProgramState&)> saveNothing = [](ProgramState&) {};
+    CheckAutosave(state(), context_.minuteOfDay(),
+                  context_.saveAutosave ? context_.saveAutosave : saveNothing);
   }
 }
 

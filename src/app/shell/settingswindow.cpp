@@ -138,10 +138,21 @@ SettingsWindowUi::SettingsWindowUi(AppContext& context, QWidget* parent, FileCho
   connect(pglen, &QLineEdit::textEdited, this, [this](const QString& t) {
     state().settings.Pglen = TypePageLength(fromQt(t), state().decimalSeparator);
   });
-  // A margin that was not taken shows the value that holds once the field is left.
-  for (Field* f : {rando, randl, pglen}) {
-    connect(f, &Field::left, this, [this] { refresh(); });
+  // A margin typed beyond the limit keeps the margin the field was entered with, not one the
+  // typing passed on its way; the field then shows the margin that holds.
+  for (auto [f, margin] :
+       {std::pair{rando, &Settings::Rando}, std::pair{randl, &Settings::RandL}}) {
+    connect(f, &Field::entered, this,
+            [this, margin] { marginOnEntry_ = state().settings.*margin; });
+    connect(f, &Field::left, this, [this, f, margin] {
+      std::int16_t probe = 0;
+      if (!TypeMargin(probe, fromQt(f->text()), state().decimalSeparator)) {
+        state().settings.*margin = marginOnEntry_;
+      }
+      refresh();
+    });
   }
+  connect(pglen, &Field::left, this, [this] { refresh(); });
   grid->addWidget(caption({"Rand oben", "Marge en haut"}), row, 0);
   grid->addWidget(rando, row++, 1, Qt::AlignLeft);
   grid->addWidget(caption({"Rand links", "Marge à gauche"}), row, 0);

@@ -52,6 +52,7 @@ class SettingsWindowUi : public EditWindow {
   std::map<int, Field*> addresses_;
   QLabel* message_ = nullptr;
   QPushButton* save_ = nullptr;
+  std::int16_t marginOnEntry_ = 0;
   std::vector<std::pair<QLabel*, BiText>> captions_;
   FieldNavigator navigator_;
 };
