@@ -27,11 +27,15 @@
 #include "files/settingsfile.h"
 #include "files/textfile.h"
 #include "mainwindow.h"
+#include "pictureviewer.h"
 #include "scriptedasker.h"
 #include "shell/filecommands.h"
+#include "shell/help.h"
 #include "shell/settingswindow.h"
 #include "shell/startup.h"
+#include "showhelp.h"
 #include "text/number.h"
+#include "textviewer.h"
 #include "windows.h"
 
 using namespace orva::app;
@@ -522,6 +526,62 @@ class TestBuildingWindows : public QObject {
     QCOMPARE(next->settings.KeptLines, p.state->settings.KeptLines);
   }
 
+  // F1 and F2 open help texts and pictures that ship with the program, in both languages.
+  void theHelpFilesAndPicturesOfTheWindowsAreShown() {
+    Program p(example);
+    for (std::int16_t language : {std::int16_t(0), std::int16_t(1)}) {
+      p.state->Language = language;
+      auto* w = p.open<StandardWindowUi>("mnuStandard");
+      QVERIFY(w);
+      struct Key {
+        const char* field;
+        int key;
+        const char* de;
+        const char* fr;
+      };
+      for (const Key& k : {Key{"txtCah(1)", Qt::Key_F2, "b_Wärmespeicherfähigkeit.bmp",
+                               "b Capacité thermique.bmp"},
+                           Key{"txtEtav(1)", Qt::Key_F2, "b_Lüftung.bmp", "b Ventilation.bmp"},
+                           Key{"txtTi(1)", Qt::Key_F1, "4_Grundlagen.hlp", "4 Bases.hlp"}}) {
+        QVERIFY(activate(w));
+        QLineEdit* f = edit(w, k.field);
+        f->setEnabled(true);  // the key works in a locked field too; the test types into it
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key(k.key));
+        const QString expected = QString::fromUtf8(language ? k.fr : k.de);
+        if (k.key == Qt::Key_F2) {
+          PictureViewer* viewer = openPictureViewer(*p.main);
+          QVERIFY2(viewer, qPrintable(expected));
+          QVERIFY(QString::fromStdString(viewer->file()).endsWith("/" + expected));
+          QVERIFY(!QImage(QString::fromStdString(viewer->file())).isNull());
+          viewer->close();
+        } else {
+          TextViewer* viewer = openTextViewer(*p.main);
+          QVERIFY2(viewer, qPrintable(expected));
+          QVERIFY(QString::fromStdString(viewer->file()).endsWith("/" + expected));
+          QVERIFY(viewer->help().lines[1].find("ORVA") == 0);
+          viewer->close();
+        }
+      }
+      w->close();
+      auto* volumes = p.open<VolumesWindowUi>("mnuVolumen");
+      QVERIFY(volumes);
+      edit(volumes, "txtNu")->setFocus();
+      QTest::keyClick(edit(volumes, "txtNu"), Qt::Key_F2);
+      PictureViewer* buffer = openPictureViewer(*p.main);
+      QVERIFY(buffer);
+      QVERIFY(QString::fromStdString(buffer->file())
+                  .endsWith(language ? "/b Tampon.bmp" : "/b_Puffer.bmp"));
+      buffer->close();
+      volumes->close();
+      for (const char* file : {"2_Administration.hlp", "2 Administration.hlp"}) {
+        orva::HelpText help;
+        QVERIFY(!orva::LoadHelpText(std::string(ORVA_PROGRAM_FOLDER "/") + file, help));
+        QVERIFY(help.lines[1].find("ORVA") == 0);
+      }
+    }
+  }
+
   // A project entered through these windows alone (with the components and envelope of the
   // example) saves, reopens identically and balances as orva-cli compute does.
   void aProjectBuiltThroughTheWindowsBalancesAsTheCommandLineTool() {
@@ -681,6 +741,7 @@ class TestBuildingWindows : public QObject {
     for (QWidget* window : std::vector<QWidget*>{vol, nullptr}) {
       QWidget* w = window;
       if (!w) {
+        vol->close();
         w = p.open<StandardWindowUi>("mnuStandard");
         QVERIFY(w);
       }
@@ -718,7 +779,7 @@ class TestBuildingWindows : public QObject {
         QVERIFY(d.project.ZoneCount >= 1 && d.project.ZoneCount <= 7);
         QVERIFY(d.project.BufferCount >= 0 && d.project.BufferCount <= 7);
         QVERIFY(d.project.nVolumeRows >= 0 && d.project.nVolumeRows <= 75);
-        QVERIFY(vol->currentRow() >= 0 && vol->currentRow() <= 75);
+        if (window) QVERIFY(vol->currentRow() >= 0 && vol->currentRow() <= 75);
         for (int i = 0; i <= d.project.nVolumeRows && d.volumeRows[std::size_t(i)].L != 0; ++i) {
           const int nu = d.volumeRows[std::size_t(i)].Nu;
           const bool thermal = nu >= 1 && nu <= d.project.ZoneCount;
