@@ -4,7 +4,9 @@
 #include "building/identificationwindow.h"
 #include "building/standardwindow.h"
 #include "building/volumeswindow.h"
+#include "exportmenu.h"
 #include "files/climatewindow.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow.h"
 #include "shell/settingswindow.h"
 
@@ -37,6 +39,8 @@ void registerWindows(MainWindow& window) {
   window.registerOpener("mnuStandard", openOnce<StandardWindowUi>(window));
   window.registerOpener("mnuMeteodaten", openOnce<ClimateWindowUi>(window));
   window.registerOpener("mnuBenutzung", openOnce<SettingsWindowUi>(window));
+  registerExports(window);
+  registerGraphWindow(window);
 }
 
 }  // namespace orva::app

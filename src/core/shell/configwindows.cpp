@@ -135,7 +135,7 @@ int ArpvMaxLength(int index) {
 SettingsSaveResult SaveSettingsCommand(const ProgramState& state) {
   const std::string path = inProgramFolder(state, settingsFileName);
   if (const FileStatus error = SaveSettings(path, state.settings, state.Language)) {
-    return {path + " " + state.text(*error), false};
+    return {path + " " + state.text(error->description), false};
   }
   return {path + (state.french() ? " enregistré" : " gespeichert"), true};
 }
