@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cfloat>
 #include <cmath>
 
 #include "common/field.h"
@@ -24,7 +25,7 @@ const char* const rowLabels[climateGridRows] = {"Te  [°C]",   "GH [MJ/m2]", "GS
 
 float typedValue(const ProgramState& state, const QString& text) {
   const double v = ParseNumber(fromQt(text), state.decimalSeparator).value_or(0);
-  return std::fabs(v) <= 3.4e38 ? static_cast<float>(v) : 0.f;
+  return std::fabs(v) <= FLT_MAX ? static_cast<float>(v) : 0.f;
 }
 
 }  // namespace

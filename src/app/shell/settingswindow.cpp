@@ -85,7 +85,6 @@ SettingsWindowUi::SettingsWindowUi(AppContext& context, QWidget* parent, FileCho
     order.push_back(f);
     return f;
   };
-  Settings& settings = state().settings;
 
   language_ = new QComboBox(this);
   language_->setObjectName(QStringLiteral("cboSprak"));
@@ -234,7 +233,6 @@ SettingsWindowUi::SettingsWindowUi(AppContext& context, QWidget* parent, FileCho
     if (qobject_cast<Field*>(w)) fieldsOnly.push_back(w);
   }
   navigator_.setOrder(fieldsOnly);
-  (void)settings;
   refresh();
 }
 
