@@ -65,6 +65,14 @@ void EditWindow::setDefaultKeyHelp() {
 
 void EditWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    // The settings switched the language: it shows at once, not only on the next activation.
+    setWindowTitle(toQt(caption()));
+    applyLanguage();
+    if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    refresh();
+    return;
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
     setWindowTitle(toQt(caption()));
@@ -72,7 +80,10 @@ void EditWindow::changeEvent(QEvent* event) {
     if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
     activated();
   } else if (spec_.autosave) {
-    CheckAutosave(state(), context_.minuteOfDay(), context_.saveAutosave);
+    // A context without a saver (a test) saves nothing rather than failing the call.
+    static const std::function<void(ProgramState&)> saveNothing = [](ProgramState&) {};
+    CheckAutosave(state(), context_.minuteOfDay(),
+                  context_.saveAutosave ? context_.saveAutosave : saveNothing);
   }
 }
 
