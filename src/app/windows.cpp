@@ -1,12 +1,48 @@
 // Makes the program's windows reachable from the main window's menus: one line per window.
 #include "windows.h"
 
+#include "balance/balancewindow.h"
+#include "envelope/envelopewindow.h"
+#include "envelope/horizonwindow.h"
 #include "mainwindow.h"
 
 namespace orva::app {
 
+namespace {
+
+// Raises the window when it is open; otherwise `make` builds it as a child of the main window.
+template <class Window, class Make>
+void openOnce(MainWindow& main, const char* name, Make make) {
+  for (auto* w :
+       main.findChildren<Window*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)) {
+    if (w->isVisible()) {
+      w->raise();
+      w->activateWindow();
+      return;
+    }
+  }
+  Window* w = make();
+  w->show();
+  w->activateWindow();
+}
+
+}  // namespace
+
 void registerWindows(MainWindow& window) {
-  (void)window;  // the edit windows register here as they are built
+  MainWindow* main = &window;
+  window.registerOpener("mnuHuelle", [main] {
+    openOnce<EnvelopeWindow>(*main, "Trans",
+                             [main] { return new EnvelopeWindow(main->context(), main); });
+  });
+  window.registerOpener("mnuBilanz", [main] {
+    openOnce<BalanceWindow>(*main, "Bilanz", [main] {
+      return new BalanceWindow(main->context(), main, [main] { main->refresh(); });
+    });
+  });
+  window.registerOpener("mnuHorizont", [main] {
+    openOnce<HorizonProfileWindow>(
+        *main, "frmHorizont", [main] { return new HorizonProfileWindow(main->context(), main); });
+  });
 }
 
 }  // namespace orva::app

@@ -722,5 +722,39 @@ TEST(EnvelopeDisplay, UAndTooltips) {
   EXPECT_EQ(AreaOriText(123.4f), "   123");
 }
 
+TEST(EnvelopeDisplay, LineTexts) {
+  List l;
+  l.components({test::layered(0.2f), test::window(), test::psi(0.05f)});
+  l.rows({row(4, 1, 10, 3, 1, 1, 3.6f), row(4, 2, 2, 1.5f, 2), row(4, 3, 7.5f, 0, 1, 1, 0, 0)});
+  l.r(0).Bemt = "_Süd";
+  l.state->decimalSeparator = ',';
+  ASSERT_FALSE(ActivateEnvelope(*l.state, l.cursor, l.lines));
+  const EnvelopeLineTexts wall = EnvelopeLine(*l.state, 0);
+  EXPECT_EQ(wall.N, "0");
+  EXPECT_EQ(wall.Ori, "4");
+  EXPECT_EQ(wall.Art, "1");
+  EXPECT_EQ(wall.Bau, "Aussenwand");
+  EXPECT_EQ(wall.Lt, "10");
+  EXPECT_EQ(wall.Aab, "3,6");  // typed numbers come back with the user's separator
+  EXPECT_EQ(wall.A, "   26.4");
+  EXPECT_EQ(wall.Ku, " 0.20");
+  EXPECT_EQ(wall.Nu, "1");
+  EXPECT_EQ(wall.Tn, "");
+  EXPECT_EQ(wall.Bemt, "_Süd");
+  EXPECT_EQ(wall.Fneu, "");
+  const EnvelopeLineTexts win = EnvelopeLine(*l.state, 1);
+  EXPECT_EQ(win.Fneu, " ]");
+  EXPECT_EQ(win.A, "    6.0");
+  const EnvelopeLineTexts bridge = EnvelopeLine(*l.state, 2);
+  EXPECT_EQ(bridge.Bh, "");
+  EXPECT_EQ(bridge.A, "    0.0");
+  EXPECT_EQ(bridge.Ku, " 0.05");
+  const EnvelopeLineTexts empty = EnvelopeLine(*l.state, 3);
+  EXPECT_EQ(empty.N, "3");
+  EXPECT_EQ(empty.Ori + empty.Art + empty.A + empty.Ku + empty.Lt, "");
+  EXPECT_EQ(EnvelopeLine(*l.state, -1).N, " .");
+  EXPECT_EQ(EnvelopeLine(*l.state, -16).Ori, "");
+}
+
 }  // namespace
 }  // namespace orva
