@@ -142,6 +142,8 @@ void EnvelopeWindow::buildLayout() {
       l->setObjectName(QString::fromLatin1(columns[c].listName) + QString::number(i));
       l->setFont(fixed);
       l->setMinimumWidth(charWidth(*l, columns[c].widthChars));
+      // A long component name is cut at its column instead of widening the window.
+      if (c == cBau) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       if (c != cBau && c != cBemt && c != cFneu) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       list_[i].cells[c] = l;
       grid->addWidget(l, gridRow, c);
@@ -165,6 +167,8 @@ void EnvelopeWindow::buildLayout() {
   grid->addWidget(addRowField("txtOri", RowField::Ori, 3), editGridRow, cOri);
   grid->addWidget(addRowField("txtArt", RowField::Art, 3), editGridRow, cArt);
   txtBaua_ = readOnly("txtBaua", columns[cBau].widthChars);
+  txtBaua_->setMinimumWidth(txtBaua_->width());
+  txtBaua_->setMaximumWidth(QWIDGETSIZE_MAX);
   grid->addWidget(txtBaua_, editGridRow, cBau);
   lblFneucal_ = new QLabel(this);
   lblFneucal_->setObjectName(QStringLiteral("lblFneucal"));
@@ -536,6 +540,7 @@ void EnvelopeWindow::refresh() {
     if (!f->keyHelp().de.empty()) keyHelpLine()->setText(toQt(s, f->keyHelp()));
   }
   static_cast<QLineEdit*>(txtBaua_)->setText(toQt(t.Bau));
+  static_cast<QLineEdit*>(txtBaua_)->setCursorPosition(0);
   static_cast<QLineEdit*>(txtA_)->setText(toQt(t.A));
   static_cast<QLineEdit*>(txtKu_)->setText(toQt(t.Ku));
   lblFneucal_->setText(toQt(t.Fneu));

@@ -71,11 +71,15 @@ void HorizonGraphView::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   QFont f = font();
-  f.setPixelSize(180);  // twips: 9 pt
+  f.setPixelSize(200);  // twips: 10 pt
   painter.setFont(f);
   painter.setPen(Qt::black);
   for (const HorizonGraphText& t : graph_.texts) {
-    painter.drawText(QRectF(t.x, t.y, 1200, 260), Qt::AlignLeft | Qt::AlignTop, toQt(t.text));
+    // Azimuth labels stand centred under their line; the others start where the core puts them.
+    const bool underBase = t.y > 4680;
+    const QRectF box = underBase ? QRectF(t.x - 600, t.y, 1200, 280) : QRectF(t.x, t.y, 1200, 280);
+    painter.drawText(box, (underBase ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop,
+                     toQt(t.text));
   }
 }
 
