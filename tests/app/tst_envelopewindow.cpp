@@ -14,6 +14,9 @@
 #include "common/field.h"
 #include "envelope/envelopewindow.h"
 #include "envelope/transmission.h"
+#include "pictureviewer.h"
+#include "showhelp.h"
+#include "textviewer.h"
 #include "scriptedasker.h"
 #include "text/evalinput.h"
 
@@ -248,6 +251,20 @@ class TestEnvelopeWindow : public QObject {
     QTest::keyClick(lt, Qt::Key_Tab);
     QCOMPARE(f.state->data.envelopeRows[1].Lt, 0.f);
     QCOMPARE(w->findChild<QLabel*>("lblMeld")->text(), QStringLiteral(" unzulässige Länge  N=1"));
+    // F2 in Zone shows the buffer-zone picture, F1 the window's help; both ship with the program.
+    const std::size_t questions = f.asker.asked.size();
+    QLineEdit* zone = field(w, "txtNu");
+    zone->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(zone, Qt::Key_F2);
+    PictureViewer* picture = openPictureViewer(*w);
+    QVERIFY(picture);
+    QVERIFY(QString::fromStdString(picture->file()).endsWith("/b_Puffer.bmp"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_F1);
+    TextViewer* help = openTextViewer(*w);
+    QVERIFY(help);
+    QCOMPARE(f.asker.asked.size(), questions);  // no "Fehler beim Oeffnen"
   }
 
   // Random keys, texts and buttons with a fixed seed: nothing crashes, the list stays computed,

@@ -132,6 +132,7 @@ void EnvelopeWindow::buildLayout() {
   for (int c = 0; c < cCount; ++c) {
     auto* h = new QLabel(this);
     h->setFont(fixed);
+    if (c != cBau && c != cBemt && c != cFneu) h->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     headings_.push_back({h, columns[c].heading});
     grid->addWidget(h, 0, c);
   }

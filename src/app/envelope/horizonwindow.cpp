@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -71,7 +72,8 @@ void HorizonGraphView::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   QFont f = font();
-  f.setPixelSize(200);  // twips: 10 pt
+  // 10 pt on paper, but never smaller than the window's own text.
+  f.setPixelSize(int(std::max(200.0, QFontInfo(font()).pixelSize() * 0.85 / scale)));
   painter.setFont(f);
   painter.setPen(Qt::black);
   for (const HorizonGraphText& t : graph_.texts) {
