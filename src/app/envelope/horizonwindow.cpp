@@ -27,6 +27,7 @@ namespace {
 // The part of the drawing surface the graph uses, in twips: the scale labels left of -90°, the
 // elevations up to 90° and the azimuth labels under the base line.
 const QRectF graphArea(700, 0, 9900, 5250);
+constexpr double labelTwips = 190;
 
 }  // namespace
 
@@ -44,14 +45,18 @@ void HorizonGraphView::show(const HorizonGraph& graph) {
   update();
 }
 
+// The scale at which the labels, 190 twips high so that those of the azimuths 10° apart never
+// touch, are as large as the window's own text.
+double HorizonGraphView::readableScale() const {
+  return QFontInfo(font()).pixelSize() * 0.9 / labelTwips;
+}
+
 QSize HorizonGraphView::sizeHint() const {
-  // 15 twips to the pixel at 100 %; fonts scale with the screen, so does the graph.
-  const double px = fontMetrics().height() / 16.0;
-  return QSize(int(graphArea.width() / 15 * px), int(graphArea.height() / 15 * px));
+  return (graphArea.size() * readableScale() * 1.3).toSize();
 }
 
 QSize HorizonGraphView::minimumSizeHint() const {
-  return sizeHint() / 2;
+  return (graphArea.size() * readableScale()).toSize();
 }
 
 void HorizonGraphView::paintEvent(QPaintEvent*) {
@@ -72,8 +77,7 @@ void HorizonGraphView::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
   }
   QFont f = font();
-  // 10 pt on paper, but never smaller than the window's own text.
-  f.setPixelSize(int(std::max(200.0, QFontInfo(font()).pixelSize() * 0.85 / scale)));
+  f.setPixelSize(int(std::min(labelTwips, QFontInfo(font()).pixelSize() * 0.9 / scale)));
   painter.setFont(f);
   painter.setPen(Qt::black);
   for (const HorizonGraphText& t : graph_.texts) {

@@ -29,6 +29,8 @@ class HorizonGraphView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  double readableScale() const;
+
   HorizonGraph graph_;
 };
 
