@@ -4,6 +4,8 @@
 #include "balance/balancewindow.h"
 #include "envelope/envelopewindow.h"
 #include "envelope/horizonwindow.h"
+#include "exportmenu.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow.h"
 
 namespace orva::app {
@@ -43,6 +45,8 @@ void registerWindows(MainWindow& window) {
     openOnce<HorizonProfileWindow>(
         *main, "frmHorizont", [main] { return new HorizonProfileWindow(main->context(), main); });
   });
+  registerExports(window);
+  registerGraphWindow(window);
 }
 
 }  // namespace orva::app

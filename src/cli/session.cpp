@@ -9,6 +9,7 @@
 #include "files/projectfile.h"
 #include "shell/question.h"
 #include "shell/summary.h"
+#include "textout.h"
 
 namespace orva::cli {
 
@@ -50,7 +51,9 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
   BatchAsker asker(options.language);
   const FileOutcome outcome = ReadProjectHead(*state, path, asker);
   if (!outcome.ok) {
-    std::cerr << outcome.message << "\n";
+    std::cerr << (outcome.error ? FileMessage(openPrefix, path, *outcome.error, options.language)
+                                : outcome.message)
+              << "\n";
     return nullptr;
   }
   // The main window refreshes its summary after opening, which sets the display unit.
@@ -61,7 +64,7 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
 std::optional<BalanceOutcome> recompute(ProgramState& state) {
   BalanceOutcome outcome = RecomputeBalance(state);
   if (outcome.failure) {
-    std::cerr << *outcome.failure << "\n";
+    std::cerr << FailureText(*outcome.failure, state.Language) << "\n";
     return std::nullopt;
   }
   return outcome;

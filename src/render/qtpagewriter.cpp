@@ -19,7 +19,7 @@ QFont qtFont(const PrintFont& font) {
 }  // namespace
 
 QtPageWriter::QtPageWriter(QPagedPaintDevice& device) : device_(device) {
-  painter_.begin(&device_);
+  started_ = painter_.begin(&device_);
   if (painter_.isActive()) painter_.setFont(qtFont(font_));
 }
 
@@ -66,6 +66,13 @@ void QtPageWriter::newPage() {
   if (painter_.isActive()) device_.newPage();
   x_ = 0;
   y_ = 0;
+}
+
+std::optional<std::string> QtPageWriter::failure() const {
+  if (started_) return std::nullopt;
+  return std::string(
+      "Das Ausgabegerät lässt sich nicht öffnen (Drucker nicht bereit oder Datei nicht "
+      "schreibbar)");
 }
 
 void QtPageWriter::endDocument() {

@@ -29,6 +29,7 @@ class QtPageWriter : public PageWriter {
   void newPage() override;
   void endDocument() override;
   double position() const override { return y_; }
+  std::optional<std::string> failure() const override;
 
  private:
   double columnWidth() const;  // inches
@@ -38,6 +39,7 @@ class QtPageWriter : public PageWriter {
   PrintFont font_;
   double x_ = 0;  // inches from the left edge of the printable area
   double y_ = 0;  // inches from the top of the printable area
+  bool started_ = false;
 };
 
 }  // namespace orva
