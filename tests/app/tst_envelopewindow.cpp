@@ -15,10 +15,10 @@
 #include "envelope/envelopewindow.h"
 #include "envelope/transmission.h"
 #include "pictureviewer.h"
-#include "showhelp.h"
-#include "textviewer.h"
 #include "scriptedasker.h"
+#include "showhelp.h"
 #include "text/evalinput.h"
+#include "textviewer.h"
 
 using namespace orva::app;
 using orva::test::row;
@@ -265,6 +265,29 @@ class TestEnvelopeWindow : public QObject {
     TextViewer* help = openTextViewer(*w);
     QVERIFY(help);
     QCOMPARE(f.asker.asked.size(), questions);  // no "Fehler beim Oeffnen"
+  }
+
+  // An arithmetic failure of the recompute is told in a message box once per activation: the
+  // activation the box hands back does not recompute and tell it again.
+  void aFailureIsToldOncePerActivation() {
+    Fixture f(fourComponents());
+    f.state->data.envelopeRows[0] = row(4, 1, 3e38f, 3e38f);
+    EnvelopeWindow* w = f.open();
+    QCOMPARE(f.asker.asked.size(), std::size_t(1));
+    QVERIFY(f.asker.asked[0].text.de.starts_with("Fehler "));
+    QCOMPARE(f.state->data.project.TransValid, orva::flagFalse);
+    QWidget other;
+    const auto switchBack = [&] {
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w));
+    };
+    switchBack();  // the box closing gives the activation back
+    QCOMPARE(f.asker.asked.size(), std::size_t(1));
+    switchBack();  // the user comes back later: the failure is still there
+    QCOMPARE(f.asker.asked.size(), std::size_t(2));
   }
 
   // Random keys, texts and buttons with a fixed seed: nothing crashes, the list stays computed,
