@@ -71,6 +71,8 @@ class TestBalanceWindow : public QObject {
       QCOMPARE(open.size(), 1);
       QVERIFY(open.first()->isVisible());
     }
+    // Looking is no change: the project is not marked modified by opening the windows.
+    QCOMPARE(f.state->app.Modified, orva::flagFalse);
     f.main->closeSecondaryWindows();
   }
 

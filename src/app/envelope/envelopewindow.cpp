@@ -101,6 +101,8 @@ EnvelopeWindow::EnvelopeWindow(AppContext& context, QWidget* parent)
     return fromQt(dialog.textValue());
   };
   LoadEnvelope(state(), cursor_);
+  // What the window shows before its first activation is measured against the project as opened.
+  cursor_.checksum = EnvelopeChecksum(state().data);
   buildLayout();
   refresh();
 }
