@@ -245,9 +245,21 @@ class TestEnvelopeWindow : public QObject {
     QCOMPARE(f.state->data.envelopeRows[1].Art, std::int16_t(3));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtLt"));
     QVERIFY(!field(w, "txtBh")->isEnabled());  // a Psi row now
-    // A typed text that is no number counts as 0 and the check names the row.
+    // A text that is no number is not stored: it stays in the field and the warning line says
+    // why; a blank field is a 0, which the check names.
     QLineEdit* lt = field(w, "txtLt");
+    QTest::keyClicks(lt, "6");
+    QTest::keyClick(lt, Qt::Key_Tab);
+    QCOMPARE(f.state->data.envelopeRows[1].Lt, 6.f);
+    lt->setFocus(Qt::OtherFocusReason);
     QTest::keyClicks(lt, "abc");
+    QTest::keyClick(lt, Qt::Key_Tab);
+    QCOMPARE(f.state->data.envelopeRows[1].Lt, 6.f);
+    QCOMPARE(lt->text(), QStringLiteral("abc"));
+    QCOMPARE(w->findChild<QLabel*>("lblMelo")->text(),
+             QStringLiteral(" Eingabe nicht lesbar: abc"));
+    lt->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(lt, Qt::Key_Delete);
     QTest::keyClick(lt, Qt::Key_Tab);
     QCOMPARE(f.state->data.envelopeRows[1].Lt, 0.f);
     QCOMPARE(w->findChild<QLabel*>("lblMeld")->text(), QStringLiteral(" unzulässige Länge  N=1"));
@@ -338,7 +350,11 @@ class TestEnvelopeWindow : public QObject {
       QVERIFY(d.project.LastRow >= 0 && d.project.LastRow <= orva::envelopeRowMax);
       QCOMPARE(w->findChild<QLabel*>("lblNa")->text(), QString::number(current));
       const auto& r = d.envelopeRows[current];
-      QCOMPARE(field(w, "txtOri")->text(), r.Ori ? QString::number(r.Ori) : QString());
+      // The orientation shown is the row's, or a text it refused, which the warning names.
+      const QString ori = field(w, "txtOri")->text();
+      if (ori != (r.Ori ? QString::number(r.Ori) : QString())) {
+        QCOMPARE(w->findChild<QLabel*>("lblMelo")->text(), " Eingabe nicht lesbar: " + ori);
+      }
       // What the window shows was computed from what the rows hold now.
       orva::ProgramState again = *f.state;
       orva::MessageLines lines;

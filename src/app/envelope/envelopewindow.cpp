@@ -418,6 +418,12 @@ void EnvelopeWindow::leaveField(Field* field, RowField rf) {
   // Only what was typed is stored: a field shown and left unchanged keeps the row as it is.
   if (!field->isModified()) return;
   const std::string typed = fromQt(field->text());
+  if (const auto problem = UnreadableInput(state(), rf, typed)) {
+    // Nothing is stored; the text stays for correcting until the window shows the row again.
+    lines_.setWarning(*problem);
+    showMessages(state(), lines_, *meld_, *melo_);
+    return;
+  }
   runEdit([&] { return EnterField(state(), cursor_, rf, typed, lines_); });
 }
 

@@ -155,6 +155,33 @@ EnvelopeFailure EnterField(ProgramState& state, EnvelopeCursor& cursor, RowField
   return recompute(state, cursor, lines);
 }
 
+std::optional<BiText> UnreadableInput(const ProgramState& state, RowField field,
+                                      const std::string& typed) {
+  if (typed.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  const char sep = state.decimalSeparator;
+  bool readable = true;
+  switch (field) {
+    case RowField::Ori:
+      readable = ParseOrientation(typed, sep) != oriEmpty || ParseNumber(typed, sep).has_value();
+      break;
+    case RowField::Lt:
+    case RowField::Bh:
+    case RowField::Aab:
+      readable = !EvalInput(typed, 2, sep).empty();
+      break;
+    case RowField::Art:
+    case RowField::Anz:
+    case RowField::Nu:
+    case RowField::Tn:
+      readable = ParseNumber(typed, sep).has_value();
+      break;
+    case RowField::Bemt:
+      break;
+  }
+  if (readable) return std::nullopt;
+  return BiText{" Eingabe nicht lesbar: " + typed, " Saisie illisible: " + typed};
+}
+
 void StoreField(ProgramState& state, int row, RowField field, const std::string& typed) {
   EnvelopeRow& r = rowsOf(state)[row];
   const Project& p = state.data.project;

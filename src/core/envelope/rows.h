@@ -49,6 +49,13 @@ double EnvelopeChecksum(const ProjectData& data);
 EnvelopeFailure EnterField(ProgramState& state, EnvelopeCursor& cursor, RowField field,
                            const std::string& typed, MessageLines& lines);
 
+// A typed text that the field cannot read at all: no number (for L, B,H and A_ no sum or product
+// either, for Ori no direction word). The window then stores nothing, keeps the text for
+// correcting and says so on the warning line, instead of turning a slip of the finger into 0;
+// a blank field stays a 0 as the storing rules say. nullopt when the text is readable.
+std::optional<BiText> UnreadableInput(const ProgramState& state, RowField field,
+                                      const std::string& typed);
+
 // The storing rule of a field alone, without recomputing.
 void StoreField(ProgramState& state, int row, RowField field, const std::string& typed);
 

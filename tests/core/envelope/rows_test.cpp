@@ -103,6 +103,31 @@ TEST(EnvelopeFields, StoringRules) {
   }
 }
 
+TEST(EnvelopeFields, UnreadableInputIsNamed) {
+  List l;
+  struct Case {
+    RowField field;
+    std::string typed;
+    bool readable;
+  };
+  const Case cases[] = {
+      {RowField::Ori, "nw", true},   {RowField::Ori, "Ost", true},  {RowField::Ori, "-3", true},
+      {RowField::Ori, "x", false},   {RowField::Ori, " ", true},    {RowField::Lt, "2x3.5", true},
+      {RowField::Lt, "2,5", false},  {RowField::Bh, "abc", false},  {RowField::Aab, "1+", false},
+      {RowField::Art, "12", true},   {RowField::Art, "12a", false}, {RowField::Anz, "", true},
+      {RowField::Nu, "zwei", false}, {RowField::Tn, "-5", true},    {RowField::Bemt, "%%", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto problem = UnreadableInput(*l.state, c.field, c.typed);
+    EXPECT_EQ(!problem, c.readable);
+    if (problem) {
+      EXPECT_EQ(problem->de, " Eingabe nicht lesbar: " + c.typed);
+      EXPECT_EQ(problem->fr, " Saisie illisible: " + c.typed);
+    }
+  }
+}
+
 TEST(EnvelopeFields, RemarkKeepsSevenCharacters) {
   List l;
   StoreField(*l.state, 0, RowField::Bemt, "Süd-Ost-Fassade");
