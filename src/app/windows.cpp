@@ -1,10 +1,13 @@
 // Makes the program's windows reachable from the main window's menus: one line per window.
 #include "windows.h"
 
+#include "balance/balancewindow.h"
 #include "building/identificationwindow.h"
 #include "building/standardwindow.h"
 #include "building/volumeswindow.h"
 #include "components/componentwindows.h"
+#include "envelope/envelopewindow.h"
+#include "envelope/horizonwindow.h"
 #include "exportmenu.h"
 #include "files/catalogwindow.h"
 #include "files/climatewindow.h"
@@ -17,10 +20,11 @@ namespace orva::app {
 
 namespace {
 
-// Shows the window of type W, raising the one already open instead of opening a second.
-template <class W>
-MainWindow::Opener openOnce(MainWindow& main) {
-  return [&main] {
+// Shows the window of type W, raising the one already open instead of opening a second; `make`
+// builds a new one as a child of the main window.
+template <class W, class Make>
+MainWindow::Opener openOnce(MainWindow& main, Make make) {
+  return [&main, make] {
     for (W* open : main.findChildren<W*>(Qt::FindDirectChildrenOnly)) {
       if (open->isVisible()) {
         open->raise();
@@ -28,10 +32,15 @@ MainWindow::Opener openOnce(MainWindow& main) {
         return;
       }
     }
-    auto* w = new W(main.context(), &main);
+    W* w = make();
     w->show();
     w->activateWindow();
   };
+}
+
+template <class W>
+MainWindow::Opener openOnce(MainWindow& main) {
+  return openOnce<W>(main, [&main] { return new W(main.context(), &main); });
 }
 
 }  // namespace
@@ -45,6 +54,11 @@ void registerWindows(MainWindow& window) {
   window.registerOpener("mnuStandard", openOnce<StandardWindowUi>(window));
   window.registerOpener("mnuMeteodaten", openOnce<ClimateWindowUi>(window));
   window.registerOpener("mnuBenutzung", openOnce<SettingsWindowUi>(window));
+  window.registerOpener("mnuHuelle", openOnce<EnvelopeWindow>(window));
+  window.registerOpener("mnuHorizont", openOnce<HorizonProfileWindow>(window));
+  window.registerOpener("mnuBilanz", openOnce<BalanceWindow>(window, [w] {
+                          return new BalanceWindow(w->context(), w, [w] { w->refresh(); });
+                        }));
   registerExports(window);
   registerGraphWindow(window);
   registerPrintWindow(window);

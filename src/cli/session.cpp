@@ -5,10 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "building/standarduse.h"
-#include "building/volumes.h"
+#include "balance/recompute.h"
 #include "files/projectfile.h"
-#include "model/messagelines.h"
 #include "shell/question.h"
 #include "shell/summary.h"
 #include "textout.h"
@@ -64,14 +62,7 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
 }
 
 std::optional<BalanceOutcome> recompute(ProgramState& state) {
-  MessageLines lines;
-  std::optional<std::string> failure = NcalcVolumes(state, lines);
-  if (!failure) failure = NcalcQth(state);
-  if (failure) {
-    std::cerr << FailureText(*failure, state.Language) << "\n";
-    return std::nullopt;
-  }
-  BalanceOutcome outcome = NcalcBalance(state);
+  BalanceOutcome outcome = RecomputeBalance(state);
   if (outcome.failure) {
     std::cerr << FailureText(*outcome.failure, state.Language) << "\n";
     return std::nullopt;
