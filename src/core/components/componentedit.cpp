@@ -20,14 +20,6 @@ namespace {
 constexpr int rseLayer = layerMax + 1;
 constexpr std::size_t nameMax = 81;
 
-bool startsWith(const std::string& s, const char* head) {
-  return s.rfind(head, 0) == 0;
-}
-
-bool contains(const std::string& s, const char* part) {
-  return s.find(part) != std::string::npos;
-}
-
 // A value offered as a default goes into a single only when it fits one.
 bool storeDefault(float& field, double value) {
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
@@ -331,15 +323,15 @@ std::string CleanComponentName(const std::string& typed) {
 }
 
 bool IsDoorName(const std::string& name) {
-  const std::string u = UpperCase(name);
-  return startsWith(u, "AT") || startsWith(u, "-AT") || startsWith(u, "IT") ||
-         startsWith(u, "-IT") || contains(u, "TÜR") || contains(u, "TUER") || contains(u, "PORT") ||
-         contains(u, "DOOR") || (contains(u, "TOR") && !contains(u, "STOR"));
+  const UpperText u(name);
+  return u.startsWith("AT") || u.startsWith("-AT") || u.startsWith("IT") || u.startsWith("-IT") ||
+         u.contains("TÜR") || u.contains("TUER") || u.contains("PORT") || u.contains("DOOR") ||
+         (u.contains("TOR") && !u.contains("STOR"));
 }
 
 bool IsWindowName(const std::string& name) {
-  const std::string u = UpperCase(name);
-  return startsWith(u, "FE") || startsWith(u, "AF") || startsWith(u, "DF") || contains(u, "FEN");
+  const UpperText u(name);
+  return u.startsWith("FE") || u.startsWith("AF") || u.startsWith("DF") || u.contains("FEN");
 }
 
 // ---- Type list

@@ -51,9 +51,9 @@ float share(float win, float opak) {
   return outside == 0 ? 0.f : Single(Div(win, outside));
 }
 
-bool namesGround(const Component& c) {
-  const std::string upper = UpperCase(c.Bauteilbez);
-  return upper.find("ERD") != std::string::npos || upper.find("TERR") != std::string::npos;
+bool groundName(const Component& c) {
+  const UpperText upper(c.Bauteilbez);
+  return upper.contains("ERD") || upper.contains("TERR");
 }
 
 class Envelope {
@@ -66,6 +66,7 @@ class Envelope {
     if (rows_[0].Ori < 1) error(noTransmission);
     checkComponents();
     normaliseRows();
+    checkRowsAfterList();
     markResizedWindows();
     for (int i = 0; i < used_; ++i) computeRow(i);
     sortByOrientation();
@@ -133,21 +134,28 @@ class Envelope {
     used_ = i;
     const int last = i > 0 ? i - 1 : 0;
     p_.LastRow = static_cast<std::int16_t>(last);
-    if (last < envelopeRowMax - 1) {
-      for (int j = last + 2; j <= envelopeRowMax; ++j) {
-        if (rows_[j].Ori >= 1) {
-          error(numbered(gapInList, j - 1));
-          break;
-        }
+  }
+
+  // The rows after the list are visited once: a row in use there is a gap in the list, and
+  // none of them is a resized window any more. Only rows that change are written.
+  void checkRowsAfterList() {
+    const int gapFrom = p_.LastRow + 2;
+    bool gap = false;
+    for (int j = used_; j <= envelopeRowMax; ++j) {
+      EnvelopeRow& r = rows_[j];
+      if (r.WinResized != flagFalse) r.WinResized = flagFalse;
+      if (!gap && j >= gapFrom && r.Ori >= 1) {
+        error(numbered(gapInList, j - 1));
+        gap = true;
       }
     }
   }
 
   void markResizedWindows() {
-    for (EnvelopeRow& r : rows_) r.WinResized = flagFalse;
     for (Component& k : d_.components) k.WinResized = 0;
     for (int i = 0; i < used_; ++i) {
       EnvelopeRow& r = rows_[i];
+      r.WinResized = flagFalse;
       if (r.Art < 1 || r.Art > componentMax) continue;
       Component& k = d_.components[r.Art];
       if (k.Wahl == 1 && k.U != 0 && IsResizedWindow(k, r.Lt, r.Bh)) {
@@ -249,9 +257,7 @@ class Envelope {
         add(t.AreaOpak[k], r.A);
       }
     } else if (c.B > 0 && c.B < 1) {
-      add(namesGround_[r.Art >= 1 && r.Art <= componentMax ? r.Art : 0] ? t.AreaErd[k]
-                                                                        : t.AreaUnh[k],
-          r.A);
+      add(namesGround(r.Art) ? t.AreaErd[k] : t.AreaUnh[k], r.A);
     } else if (c.B == 0) {
       if (r.Tn >= bufferTn) {
         add(t.AreaUnh[k], r.A);
@@ -273,9 +279,16 @@ class Envelope {
     }
   }
 
+  // Read from the name of the components that rows name, once each.
+  bool namesGround(int art) {
+    if (art < 1 || art > componentMax) return false;
+    signed char& known = namesGround_[art];
+    if (known < 0) known = groundName(d_.components[art]) ? 1 : 0;
+    return known != 0;
+  }
+
   void areaClasses() {
-    namesGround_.fill(false);
-    for (int c = 1; c <= componentMax; ++c) namesGround_[c] = namesGround(d_.components[c]);
+    namesGround_.fill(-1);
     classifyRows(0, roofsFrom_);
     for (ThermalZone& t : d_.zones) {
       for (int k = 1; k <= oriDown; ++k) t.WinShare[k] = share(t.AreaWin[k], t.AreaOpak[k]);
@@ -366,11 +379,11 @@ class Envelope {
   Project& p_;
   std::array<EnvelopeRow, envelopeRowMax + 1>& rows_;
   MessageLines& lines_;
-  int used_ = 0;  // rows 0..used_-1 form the list
-  std::array<int, envelopeRowMax + 1> sorted_{};
+  int used_ = 0;                                // rows 0..used_-1 form the list
+  std::array<int, envelopeRowMax + 1> sorted_;  // [0, sortedCount_) filled per run
   int sortedCount_ = 0;
   int roofsFrom_ = 0;  // sorted_ from here on holds the roofs 11..18
-  std::array<bool, componentMax + 1> namesGround_{};
+  std::array<signed char, componentMax + 1> namesGround_;  // -1 not yet read
 };
 
 }  // namespace
