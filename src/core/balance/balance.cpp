@@ -48,9 +48,11 @@ enum class Airflow { Standard, Effective };
 // Every component and the envelope, as the edit windows would compute them; their messages
 // are theirs, only an arithmetic failure matters here.
 std::optional<std::string> recompute(ProgramState& state, Run& r) {
-  std::optional<std::string> failure = ComputeAllComponents(state, &r.withU);
+  std::optional<std::string> failure = ComputeAllComponents(state, &r.computed);
   MessageLines discarded;
-  const auto f = NcalcEnvelope(state, discarded);
+  // The envelope leaves the empty slots' WinResized to settleOtherSlots.
+  r.reached.envelope = componentMax + 1;
+  const auto f = NcalcEnvelope(state, discarded, &r.computed);
   if (f && !failure) failure = f;
   return failure;
 }

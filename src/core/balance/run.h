@@ -45,8 +45,8 @@ class Run {
   // components the balance works on.
   void takeRows();
 
-  // Components with a U-value, as the recompute left them.
-  std::array<bool, componentMax + 1> withU{};
+  // The components the recompute computed; the others are empty slots.
+  std::array<bool, componentMax + 1> computed{};
   // The components with a U-value or named by a row in use, in ascending order. Every other
   // slot ends the balance with fixed results (no area, length or loss, bEff = B), written once
   // by settleOtherSlots as far as the balance got; until then nothing reads them.
@@ -54,7 +54,7 @@ class Run {
   // How far each step that writes every slot got, at most: the other slots below these numbers
   // take that step's result (a failure stops a step at the slot it could not store).
   struct Reached {
-    int rowSums = 0, effectiveB = 0, netSums = 0;
+    int envelope = 0, rowSums = 0, effectiveB = 0, netSums = 0;
   } reached;
   void settleOtherSlots();
 

@@ -323,10 +323,34 @@ std::string CleanComponentName(const std::string& typed) {
 }
 
 bool IsDoorName(const std::string& name) {
-  const UpperText u(name);
-  return u.startsWith("AT") || u.startsWith("-AT") || u.startsWith("IT") || u.startsWith("-IT") ||
-         u.contains("TÜR") || u.contains("TUER") || u.contains("PORT") || u.contains("DOOR") ||
-         (u.contains("TOR") && !u.contains("STOR"));
+  const UpperText upper(name);
+  const std::string_view u = upper.view();
+  if (u.starts_with("AT") || u.starts_with("-AT") || u.starts_with("IT") || u.starts_with("-IT")) {
+    return true;
+  }
+  // One pass over the name for every word that can be part of it.
+  bool tor = false, stor = false;
+  for (std::size_t at = 0; at < u.size(); ++at) {
+    const std::string_view rest = u.substr(at);
+    switch (u[at]) {
+      case 'T':
+        if (rest.starts_with("TÜR") || rest.starts_with("TUER")) return true;
+        tor = tor || rest.starts_with("TOR");
+        break;
+      case 'P':
+        if (rest.starts_with("PORT")) return true;
+        break;
+      case 'D':
+        if (rest.starts_with("DOOR")) return true;
+        break;
+      case 'S':
+        stor = stor || rest.starts_with("STOR");
+        break;
+      default:
+        break;
+    }
+  }
+  return tor && !stor;
 }
 
 bool IsWindowName(const std::string& name) {

@@ -233,18 +233,19 @@ void setEmptyResult(Component& c) {
 }  // namespace
 
 std::optional<std::string> ComputeAllComponents(ProgramState& state,
-                                                std::array<bool, componentMax + 1>* withU) {
+                                                std::array<bool, componentMax + 1>* computed) {
   std::optional<std::string> failure;
   MessageLines discarded;
   for (int i = 1; i <= componentMax; ++i) {
     Component& c = state.data.components[i];
-    if (isEmptySlot(c)) {
+    const bool empty = isEmptySlot(c);
+    if (empty) {
       setEmptyResult(c);
     } else {
       const auto f = ComputeComponent(state, i, discarded);
       if (f && !failure) failure = f;
     }
-    if (withU != nullptr) (*withU)[i] = c.U != 0;
+    if (computed != nullptr) (*computed)[i] = !empty;
   }
   return failure;
 }

@@ -19,8 +19,8 @@ std::optional<std::string> ComputeComponent(ProgramState& state, int i, MessageL
 // Components 1..150 as the balance recomputes them, their messages discarded. A slot the editor
 // never filled takes at once the result the computation would give it. Returns the first
 // arithmetic failure.
-// `withU`, when given, tells afterwards which components have a U-value other than 0.
+// `computed`, when given, tells afterwards which slots were computed; the others are empty.
 std::optional<std::string> ComputeAllComponents(
-    ProgramState& state, std::array<bool, componentMax + 1>* withU = nullptr);
+    ProgramState& state, std::array<bool, componentMax + 1>* computed = nullptr);
 
 }  // namespace orva
