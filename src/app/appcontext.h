@@ -1,6 +1,7 @@
 // What every window of the program works with: the state, the questions and the printer.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "model/program.h"
@@ -23,6 +24,14 @@ class AppContext {
   ProgramState& state;
   Asker& asker;
   PrinterChooser choosePrinter = runPrintDialog;
+
+  // Writes the project to the autosave file; without it an autosave loses nothing but saves
+  // nothing either (tests that do not care).
+  std::function<void(ProgramState&)> saveAutosave;
+  // Hours × 60 + minutes of now, for the autosave rule; tests set the clock.
+  std::function<int()> minuteOfDay = currentMinuteOfDay;
+
+  static int currentMinuteOfDay();
 
   // The printer of the last printer dialog; a print command prints to it after the dialog.
   QPrinter& printer();

@@ -11,6 +11,7 @@
 #include "messageasker.h"
 #include "qtext.h"
 #include "shell/startup.h"
+#include "windows.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   });
   orva::app::QtFileChooser chooser(&window);
   orva::app::registerFileCommands(window, chooser);
+  orva::app::registerWindows(window);
   if (!started.projectPath.empty()) orva::OpenProjectFile(*state, asker, started.projectPath);
   window.show();
   return app.exec();

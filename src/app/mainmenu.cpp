@@ -60,10 +60,11 @@ void MainWindow::buildMenus() {
   connect(addAction(datei, "mnuDrucken", {"&Drucken...", "Im&primer..."}, K(Qt::CTRL | Qt::Key_P)),
           &QAction::triggered, this, &MainWindow::printEntry);
   QMenu* exportieren = addMenu(datei, "mnuExportieren", {"&Exportieren...", "&Exporter..."});
-  addOpenerItem(exportieren, "mnuExpGeak", {"Exp&ort Geak xml", "Export Cecb xml"}, Rule::exports);
-  addOpenerItem(exportieren, "mnuExpPolysun", {"Export &Polysun xml", "Export &Polysun xml"},
+  addOpenerItem(exportieren, "mnuExportGeak", {"Exp&ort Geak xml", "Export Cecb xml"},
                 Rule::exports);
-  addOpenerItem(exportieren, "mnuExpMaterial",
+  addOpenerItem(exportieren, "mnuExportPolysun", {"Export &Polysun xml", "Export &Polysun xml"},
+                Rule::exports);
+  addOpenerItem(exportieren, "mnuExportMatAuszug",
                 {"Export &Materialauszug", "Export Relevé Matériaux"}, Rule::exports);
   datei->addSeparator();
   connect(addAction(datei, "mnuBeenden", {"&Beenden", "F&ermer"}, K(Qt::CTRL | Qt::Key_B)),

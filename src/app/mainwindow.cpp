@@ -56,7 +56,8 @@ QFont scaledFont(const QFont& base, double factor, bool bold) {
 
 MainWindow::MainWindow(ProgramState& state, Asker& asker, AutosaveSaver saveAutosave,
                        QWidget* parent)
-    : QMainWindow(parent), context_(state, asker), saveAutosave_(std::move(saveAutosave)) {
+    : QMainWindow(parent), context_(state, asker) {
+  context_.saveAutosave = std::move(saveAutosave);
   setObjectName(QStringLiteral("frmSelect"));
   buildPanel();
   buildMenus();
@@ -297,7 +298,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       return;
     case ExitChoice::SaveAutosaveAndQuit:
       context_.state.app.AutosaveMode = flagTrue;
-      if (saveAutosave_) saveAutosave_(context_.state);
+      if (context_.saveAutosave) context_.saveAutosave(context_.state);
       break;
     case ExitChoice::Quit:
       break;

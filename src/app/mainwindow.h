@@ -87,7 +87,6 @@ class MainWindow : public QMainWindow {
   QLabel* label(const char* name);
 
   AppContext context_;
-  AutosaveSaver saveAutosave_;
   Summary summary_;
   std::map<std::string, Opener> openers_;
   std::vector<OpenerItem> openerItems_;

@@ -8,25 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "textout.h"
+
 namespace orva::cli {
 
 namespace {
 
 std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
+  return JsonString(s);
 }
 
 // The shortest text that reads back to the same single; the balance never stores inf or NaN,

@@ -7,6 +7,7 @@
 #include "files/textfile.h"
 #include "session.h"
 #include "text/number.h"
+#include "textout.h"
 
 namespace orva::cli {
 
@@ -36,8 +37,7 @@ int Info(const std::string& path, const Options& options) {
   try {
     tag = TextReader::fromFile(path).readLine();
   } catch (const FileError& error) {
-    std::cerr << FileErrorMessage(openErrorPrefix, path, error.description, options.language)
-              << "\n";
+    std::cerr << FileMessage(openPrefix, path, error, options.language) << "\n";
     return exitFileError;
   }
   const auto state = openProject(path, options);
@@ -47,9 +47,9 @@ int Info(const std::string& path, const Options& options) {
   const bool kWh = d.standard.HeaderLine[0] == "kWh";
   const double unit = kWh ? 3.6 : 1.0;
   const ZoneBalance& building = d.balances[0];
-  std::cout << "format: " << tag << " (version " << FileVersionOf(tag) << ")\n"
-            << "name: " << p.ShortName << "\n"
-            << "object: " << p.Obj[0] << "\n"
+  std::cout << "format: " << DisplayText(tag) << " (version " << FileVersionOf(tag) << ")\n"
+            << "name: " << DisplayText(p.ShortName) << "\n"
+            << "object: " << DisplayText(p.Obj[0]) << "\n"
             << "materials: " << countUsed(d) << "\n"
             << "components: " << countComponents(d) << "\n"
             << "volume rows: " << p.nVolumeRows + 1 << "\n"
@@ -57,8 +57,8 @@ int Info(const std::string& path, const Options& options) {
             << "zones: " << p.ZoneCount << "\n"
             << "buffer zones: " << p.BufferCount << "\n"
             << "horizons: " << p.nHorizons << "\n"
-            << "climate station: " << d.climate.Station << "\n"
-            << "usage standard: " << d.standard.CategoryName[0] << "\n"
+            << "climate station: " << DisplayText(d.climate.Station) << "\n"
+            << "usage standard: " << DisplayText(d.standard.CategoryName[0]) << "\n"
             << "unit: " << (kWh ? "kWh/m2" : "MJ/m2") << "\n"
             << "Qh: " << round1(double{building.QhStd} / unit) << "\n"
             << "Qh,li: " << round1(building.Qhli) << "\n"
@@ -74,7 +74,7 @@ int Convert(const std::string& in, const std::string& out, const Options& option
   TextWriter writer;
   WriteProject(writer, state->data, state->ProgramTag);
   if (FileStatus error = writer.trySave(out)) {
-    std::cerr << FileErrorMessage(saveErrorPrefix, out, *error, options.language) << "\n";
+    std::cerr << FileMessage(savePrefix, out, *error, options.language) << "\n";
     return exitFileError;
   }
   return exitOk;

@@ -21,6 +21,7 @@ inline constexpr int exitFailure = 2;
 inline constexpr int exitUsage = 2;
 
 enum class OutputFormat { Text, Json };
+enum class ExportKind { Geak, Polysun, Materials };
 
 int Info(const std::string& path, const Options& options);
 int Convert(const std::string& in, const std::string& out, const Options& options);
@@ -31,5 +32,10 @@ int Compute(const std::string& in, const std::string& out, const Options& option
 // Recomputes the project without saving it and prints what the balance window shows, or every
 // stored result as JSON.
 int Balance(const std::string& in, OutputFormat format, const Options& options);
+
+// Recomputes the project and writes one of its exports: the XML files next to the project (or
+// to `out`), the material extract to stdout (or `out`).
+int Export(ExportKind kind, const std::string& in, const std::string& out, char decimalSeparator,
+           const Options& options);
 
 }  // namespace orva::cli

@@ -8,6 +8,7 @@
 #include "files/textfile.h"
 #include "session.h"
 #include "text/utf8.h"
+#include "textout.h"
 
 namespace orva::cli {
 
@@ -27,7 +28,11 @@ int balanceExitCode(const ProgramState& state) {
 int Compute(const std::string& in, const std::string& out, const Options& options) {
   // A predecessor file read as a project must not be overwritten by the project format.
   if (out.empty() && !isProjectFileName(in)) {
-    std::cerr << "orva-cli: compute writes back only to a .do file; name the output with -o\n";
+    std::cerr << (options.language == 0
+                      ? "orva-cli: compute schreibt nur in eine .do-Datei zurück; die Ausgabe mit "
+                        "-o angeben\n"
+                      : "orva-cli : compute n'écrit que dans un fichier .do ; indiquer la sortie "
+                        "avec -o\n");
     return exitUsage;
   }
   const auto state = openProject(in, options);
@@ -41,7 +46,7 @@ int Compute(const std::string& in, const std::string& out, const Options& option
   TextWriter writer;
   WriteProject(writer, state->data, state->ProgramTag);
   if (FileStatus error = writer.trySave(target)) {
-    std::cerr << FileErrorMessage(saveErrorPrefix, target, *error, options.language) << "\n";
+    std::cerr << FileMessage(savePrefix, target, *error, options.language) << "\n";
     return exitFailure;
   }
   return balanceExitCode(*state);
@@ -56,7 +61,7 @@ int Balance(const std::string& in, OutputFormat format, const Options& options) 
   if (format == OutputFormat::Json) {
     std::cout << balanceJson(*state, status);
   } else {
-    std::cout << BalanceCaption(*state) << "\n\n"
+    std::cout << DisplayText(BalanceCaption(*state)) << "\n\n"
               << BalanceTableText(BuildBalanceTable(*state), options.language);
     if (!status.empty()) std::cout << "\n" << status << "\n";
   }

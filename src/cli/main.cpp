@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "textout.h"
 
 namespace {
 
@@ -31,21 +32,31 @@ constexpr const char* helpText =
     "                    its limit, existing deviations), then the status message; json\n"
     "                    gives every monthly and annual result of each zone and the building\n"
     "                    with its unit, the validity flags and the status message\n"
+    "  export geak|polysun|materials IN [-o OUT] [--decimal .|,]\n"
+    "                    recompute as balance does and, when the balance is valid, write the\n"
+    "                    GEAK (CECB) XML file (IN less .do, plus .xml), the Polysun XML file\n"
+    "                    (IN less .do, plus _P.xml) or the material extract (tab-separated,\n"
+    "                    one line per row, to stdout); -o names another output file (the\n"
+    "                    extract is then written in Windows-1252 with CR LF); --decimal sets\n"
+    "                    the extract's decimal separator (default .); the export's messages\n"
+    "                    go to stderr\n"
     "\n"
     "--program-folder names the folder with the usage-standard files that old project files\n"
     "need (default: the folder of orva-cli); --lang chooses the language of messages and\n"
-    "captions. Errors go to stderr.\n"
+    "captions (de, the default, or fr). Errors go to stderr.\n"
     "\n"
     "Exit codes:\n"
     "  info, convert     0 success, 1 a file cannot be read or written\n"
     "  compute, balance  0 the balance is valid, 1 a check of the balance failed (its status\n"
     "                    message is printed), 2 a file cannot be read or written or the\n"
     "                    computation failed (\"Fehler ...\")\n"
+    "  export            0 written, 1 not exported (a check of the balance or of the export\n"
+    "                    failed, or the GEAK file would exceed 3000 lines), 2 a file cannot be\n"
+    "                    read or written or the computation failed\n"
     "  every command     2 for a wrong command line\n";
 
-int usageError(const std::string& command) {
-  std::cerr << "orva-cli: unknown command or wrong arguments \"" << command
-            << "\"; see \"orva-cli help\"\n";
+int usageError(const std::string& command, std::int16_t language) {
+  std::cerr << orva::cli::UsageMessage(command, language) << "\n";
   return orva::cli::exitUsage;
 }
 
@@ -58,10 +69,10 @@ int compute(const std::vector<std::string>& args, const orva::cli::Options& opti
     } else if (!in && args[i] != "-o") {
       in = args[i];
     } else {
-      return usageError(args[0]);
+      return usageError(args[0], options.language);
     }
   }
-  if (!in) return usageError(args[0]);
+  if (!in) return usageError(args[0], options.language);
   return orva::cli::Compute(*in, out.value_or(""), options);
 }
 
@@ -77,16 +88,48 @@ int balance(const std::vector<std::string>& args, const orva::cli::Options& opti
       } else if (name == "json") {
         format = orva::cli::OutputFormat::Json;
       } else {
-        return usageError(args[0]);
+        return usageError(args[0], options.language);
       }
     } else if (!in && args[i] != "--format") {
+      in = args[i];
+    } else {
+      return usageError(args[0], options.language);
+    }
+  }
+  if (!in) return usageError(args[0], options.language);
+  return orva::cli::Balance(*in, format.value_or(orva::cli::OutputFormat::Text), options);
+}
+
+// export geak|polysun|materials IN [-o OUT] [--decimal .|,]
+int exportCommand(const std::vector<std::string>& args, const orva::cli::Options& options) {
+  using orva::cli::ExportKind;
+  if (args.size() < 3) return usageError(args[0]);
+  ExportKind kind;
+  if (args[1] == "geak") {
+    kind = ExportKind::Geak;
+  } else if (args[1] == "polysun") {
+    kind = ExportKind::Polysun;
+  } else if (args[1] == "materials") {
+    kind = ExportKind::Materials;
+  } else {
+    return usageError(args[0] + " " + args[1]);
+  }
+  std::optional<std::string> in, out;
+  std::optional<char> separator;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size() && !out && !args[i + 1].empty()) {
+      out = args[++i];
+    } else if (args[i] == "--decimal" && i + 1 < args.size() && !separator &&
+               (args[i + 1] == "." || args[i + 1] == ",")) {
+      separator = args[++i][0];
+    } else if (!in && args[i] != "-o" && args[i] != "--decimal") {
       in = args[i];
     } else {
       return usageError(args[0]);
     }
   }
   if (!in) return usageError(args[0]);
-  return orva::cli::Balance(*in, format.value_or(orva::cli::OutputFormat::Text), options);
+  return orva::cli::Export(kind, *in, out.value_or(""), separator.value_or('.'), options);
 }
 
 }  // namespace
@@ -99,7 +142,9 @@ int main(int argc, char** argv) {
     if (a == "--program-folder" && i + 1 < argc) {
       options.programFolder = argv[++i];
     } else if (a == "--lang" && i + 1 < argc) {
-      options.language = std::string(argv[++i]) == "fr" ? 1 : 0;
+      const auto language = orva::cli::ParseLanguage(argv[++i]);
+      if (!language) return usageError(a + " " + argv[i], options.language);
+      options.language = *language;
     } else {
       args.push_back(a);
     }
@@ -115,9 +160,10 @@ int main(int argc, char** argv) {
   }
   if (command == "compute") return compute(args, options);
   if (command == "balance") return balance(args, options);
+  if (command == "export") return exportCommand(args, options);
   if (command.empty()) {
     std::cout << helpText;
     return orva::cli::exitUsage;
   }
-  return usageError(command);
+  return usageError(command, options.language);
 }

@@ -11,6 +11,7 @@
 #include "model/messagelines.h"
 #include "shell/question.h"
 #include "shell/summary.h"
+#include "textout.h"
 
 namespace orva::cli {
 
@@ -52,7 +53,9 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
   BatchAsker asker(options.language);
   const FileOutcome outcome = ReadProjectHead(*state, path, asker);
   if (!outcome.ok) {
-    std::cerr << outcome.message << "\n";
+    std::cerr << (outcome.error ? FileMessage(openPrefix, path, *outcome.error, options.language)
+                                : outcome.message)
+              << "\n";
     return nullptr;
   }
   // The main window refreshes its summary after opening, which sets the display unit.
@@ -65,12 +68,12 @@ std::optional<BalanceOutcome> recompute(ProgramState& state) {
   std::optional<std::string> failure = NcalcVolumes(state, lines);
   if (!failure) failure = NcalcQth(state);
   if (failure) {
-    std::cerr << *failure << "\n";
+    std::cerr << FailureText(*failure, state.Language) << "\n";
     return std::nullopt;
   }
   BalanceOutcome outcome = NcalcBalance(state);
   if (outcome.failure) {
-    std::cerr << *outcome.failure << "\n";
+    std::cerr << FailureText(*outcome.failure, state.Language) << "\n";
     return std::nullopt;
   }
   return outcome;

@@ -80,6 +80,51 @@ class TestFileMenu : public QObject {
     QCOMPARE(state_->app.Modified, orva::flagFalse);
   }
 
+  // A broken file chosen in Open changes nothing: the panel, the caption and Ctrl+S all still
+  // belong to the project that was open.
+  void failedOpenLeavesTheProjectTheSaveTargetAndThePanel() {
+    state_->data.project.Obj[0] = "Haus Muster";
+    state_->data.climate.Station = "Davos";
+    chooser_.answers = {path("haus.do")};
+    action("mnuSpeichernUnter")->trigger();
+    state_->data.climate.Station = "Bern";  // unsaved
+    state_->app.Modified = orva::flagTrue;
+    window_->refresh();
+    const QString panel = label("lblMeteo");
+    const QString status = label("lblDatei");
+    const QString caption = window_->windowTitle();
+
+    QFile broken(dir_.filePath("kaputt.do"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("ORVA-S-55\r\n\r\n\r\nBAUSTOFF-KATALOG\r\n\r\n1,\"Lehm\",40000");
+    broken.close();
+    for (const QString& bad : {dir_.filePath("kaputt.do"), QStringLiteral("/dev/zero")}) {
+      asker_ = ScriptedAsker();
+      asker_.answers = {orva::Answer::Yes};
+      chooser_.answers = {bad.toStdString()};
+      action("mnuOeffnen")->trigger();
+      QCOMPARE(asker_.asked.size(), size_t(2));
+      QVERIFY(QString::fromStdString(asker_.asked[1].text.de)
+                  .startsWith("Fehler beim Öffnen von " + bad + ": "));
+      QCOMPARE(label("lblMeteo"), panel);
+      QCOMPARE(label("lblDatei"), status);
+      QCOMPARE(window_->windowTitle(), caption);
+      QCOMPARE(state_->app.FilePath, path("haus.do"));
+      QCOMPARE(state_->app.Modified, orva::flagTrue);
+    }
+
+    asker_ = ScriptedAsker();
+    QCOMPARE(action("mnuSpeichern")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    action("mnuSpeichern")->trigger();
+    QCOMPARE(asker_.asked.size(), size_t(0));
+    QFile saved(dir_.filePath("haus.do"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("\r\nBern\r\n"));
+    QFile untouched(dir_.filePath("kaputt.do"));
+    QVERIFY(untouched.open(QIODevice::ReadOnly));
+    QVERIFY(untouched.readAll().endsWith("40000"));
+  }
+
   void saveWithoutANameIsRefused() {
     action("mnuSpeichern")->trigger();
     QCOMPARE(asker_.asked.size(), size_t(1));

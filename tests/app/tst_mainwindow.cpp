@@ -25,12 +25,13 @@ using orva::app::MainWindow;
 namespace {
 
 const QStringList openerItems = {
-    "mnuOeffnen",        "mnuOeffnenMeteo", "mnuOeffnenStandard", "mnuOeffnenSovik", "mnuSpeichern",
-    "mnuSpeichernUnter", "mnuExpGeak",      "mnuExpPolysun",      "mnuExpMaterial",  "mnuObjekt",
-    "mnuVolumen",        "mnuStandard",     "mnuBauteile",        "mnuHuelle",       "mnuBilanz",
-    "mnuGrafik6",        "mnuGrafik7",      "mnuGrafik18",        "mnuGrafik50",     "mnuGrafik60",
-    "mnuGrafik12",       "mnuGrafik14",     "mnuGrafik16",        "mnuHorizont",     "mnuBenutzung",
-    "mnuBaukatalog",     "mnuMeteodaten"};
+    "mnuOeffnen",         "mnuOeffnenMeteo",   "mnuOeffnenStandard", "mnuOeffnenSovik",
+    "mnuSpeichern",       "mnuSpeichernUnter", "mnuExportGeak",      "mnuExportPolysun",
+    "mnuExportMatAuszug", "mnuObjekt",         "mnuVolumen",         "mnuStandard",
+    "mnuBauteile",        "mnuHuelle",         "mnuBilanz",          "mnuGrafik6",
+    "mnuGrafik7",         "mnuGrafik18",       "mnuGrafik50",        "mnuGrafik60",
+    "mnuGrafik12",        "mnuGrafik14",       "mnuGrafik16",        "mnuHorizont",
+    "mnuBenutzung",       "mnuBaukatalog",     "mnuMeteodaten"};
 
 std::deque<Answer> answers(const QString& script) {
   std::deque<Answer> result;
@@ -142,8 +143,8 @@ class TestMainWindow : public QObject {
         {"mnuSpeichernUnter", "Speichern &unter...", "Enregistrer so&us..."},
         {"mnuDrucken", "&Drucken...", "Im&primer..."},
         {"mnuExportieren", "&Exportieren...", "&Exporter..."},
-        {"mnuExpGeak", "Exp&ort Geak xml", "Export Cecb xml"},
-        {"mnuExpMaterial", "Export &Materialauszug", "Export Relevé Matériaux"},
+        {"mnuExportGeak", "Exp&ort Geak xml", "Export Cecb xml"},
+        {"mnuExportMatAuszug", "Export &Materialauszug", "Export Relevé Matériaux"},
         {"mnuBeenden", "&Beenden", "F&ermer"},
         {"mnuGrafik6", "Projekt- und &Grenzwert", "Valeur du projet et e&xigence"},
         {"mnuGrafik14", "Monatsgrafik &Pufferzone", "Graphique mensuel &tampon"},
@@ -236,7 +237,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(action("mnuGrafik6")->isEnabled(), limitGraph);
     QCOMPARE(action("mnuGrafik7")->isEnabled(), balanceGraphs);
     QCOMPARE(action("mnuGrafik18")->isEnabled(), balanceGraphs);
-    for (const char* name : {"mnuExpGeak", "mnuExpPolysun", "mnuExpMaterial"}) {
+    for (const char* name : {"mnuExportGeak", "mnuExportPolysun", "mnuExportMatAuszug"}) {
       QCOMPARE(action(name)->isEnabled(), exports);
     }
     QCOMPARE(action("mnuGrafik14")->isEnabled(), bufferGraph);

@@ -128,7 +128,7 @@ replace_in_project(${WORK}/cold1.do ${WORK}/cold.do
   "\r\n2,20,60,70,12,0,.7,0\r\n" "\r\n2,-8,60,70,12,0,.7,0\r\n")
 execute_process(COMMAND ${CLI} balance ${WORK}/cold.do --lang fr
   --program-folder ${PROGRAM_FOLDER} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err STREQUAL "Fehler Division par zéro\n")
+if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err STREQUAL "Erreur Division par zéro\n")
   message(FATAL_ERROR "arithmetic failure not reported (${rc}): ${out}${err}")
 endif()
 
@@ -142,7 +142,7 @@ endif()
 foreach(args "balance" "balance;a.do;--format;xml" "balance;a.do;--format" "balance;a.do;b.do"
              "balance;a.do;-o;b.do")
   execute_process(COMMAND ${CLI} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 2 OR NOT err MATCHES "see \"orva-cli help\"")
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "siehe \"orva-cli help\"")
     message(FATAL_ERROR "bad command line \"${args}\" accepted (${rc}): ${out}${err}")
   endif()
 endforeach()

@@ -6,8 +6,7 @@
 namespace orva {
 
 FileStatus ReadCatalog(const std::string& path, Catalog& catalog) {
-  try {
-    TextReader in = TextReader::fromFile(path);
+  return ReadTextFile(path, [&](TextReader& in) {
     in.skipLines(5);
     for (int entry = 0; entry < materialMax; ++entry) {
       if (in.atEnd()) break;
@@ -22,10 +21,7 @@ FileStatus ReadCatalog(const std::string& path, Catalog& catalog) {
       // Code 0 means "no material" and is never listed or stored.
       if (code > 0) catalog[code] = material;
     }
-  } catch (const FileError& error) {
-    return error.description;
-  }
-  return std::nullopt;
+  });
 }
 
 FileStatus WriteCatalog(const std::string& path, const Catalog& catalog) {

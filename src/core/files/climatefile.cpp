@@ -14,8 +14,7 @@ constexpr int radiationOrder[] = {9, 4, 2, 6, 8};
 }  // namespace
 
 FileStatus ReadClimate(const std::string& path, ClimateData& climate) {
-  try {
-    TextReader in = TextReader::fromFile(path);
+  return ReadTextFile(path, [&](TextReader& in) {
     climate.Station = in.readLine();
     climate.Bemmet = in.readLine();
     climate.H = in.readInt();
@@ -24,10 +23,7 @@ FileStatus ReadClimate(const std::string& path, ClimateData& climate) {
     for (int o : radiationOrder) {
       for (int month = 0; month < monthSlots; ++month) climate.G[month][o] = in.readReal();
     }
-  } catch (const FileError& error) {
-    return error.description;
-  }
-  return std::nullopt;
+  });
 }
 
 void ClimateOpened(ProgramState& state, const std::string& path) {

@@ -51,21 +51,23 @@ FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp) {
     path = state.app.FilePath;
     if (p.ShortName.empty() || !endsWithUpper(path, ".DO") ||
         UpperCase(p.ShortName) == "AUTOSAVE") {
-      return {false, state.text({"NICHT gespeichert: Dateiname inkorrekt",
-                                 "NON enregistré: Nom de fichier incorrect"})};
+      return {false,
+              state.text({"NICHT gespeichert: Dateiname inkorrekt",
+                          "NON enregistré: Nom de fichier incorrect"}),
+              std::nullopt};
     }
   }
   TextWriter out;
   WriteProject(out, state.data, state.ProgramTag);
   if (FileStatus error = out.trySave(path)) {
-    return {false, FileErrorMessage(saveErrorPrefix, path, *error, state.Language)};
+    return {false, FileErrorMessage(saveErrorPrefix, path, *error, state.Language), error};
   }
   if (state.app.AutosaveMode == 0) {
     state.app.StatusLine = state.text({"Datei  ", "Fichier  "}) + path +
                            state.text({"  gespeichert  ", "  enregistré  "}) + stamp.time;
     state.app.Modified = flagFalse;
   }
-  return {true, ""};
+  return {true, "", std::nullopt};
 }
 
 }  // namespace orva

@@ -1,6 +1,7 @@
 // The project file (*.do): save, open in every format version from 40 on, and the short name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "files/fileerror.h"
@@ -18,10 +19,12 @@ struct SaveStamp {
   std::string time;
 };
 
-// The outcome of a file command: the message to show ("" when none).
+// The outcome of a file command: the message to show ("" when none), and what went wrong with
+// the file, for callers that word the message themselves.
 struct FileOutcome {
   bool ok = false;
   std::string message;
+  std::optional<FileError> error;
 };
 
 // Every section of the project in the current format.
@@ -36,7 +39,9 @@ FileOutcome SaveProject(ProgramState& state, const SaveStamp& stamp);
 std::string ProposedSaveName(const ProgramState& state);
 
 // Reads a project file (or the head of a predecessor file) into the project, which New has
-// cleared. On an error the project keeps what was read.
+// cleared. On an error the project keeps what was read, but the file path, the status line and
+// the short name stay as they were; callers read into a copy of the state and keep it only on
+// success (OpenProjectFile). A file of a newer format version is refused.
 // The asker answers the questions of a predecessor import.
 FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker);
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "files/predecessor.h"
 #include "files/projectfile.h"
@@ -82,7 +83,9 @@ class ProjectReader {
 
   void standard() {
     UsageStandard& s = d_.standard;
-    in_.skipLines(2);
+    in_.skipLines(1);
+    in_.setSection("STANDARD & METEO");
+    in_.skipLines(1);
     s.CategoryName[0] = in_.readLine();
     if (version_ < 46) {
       s.Const[0] = in_.readReal();
@@ -127,7 +130,9 @@ class ProjectReader {
 
   void singleValues() {
     Project& p = d_.project;
-    in_.skipLines(3);
+    in_.skipLines(2);
+    in_.setSection("EINZELDATEN");
+    in_.skipLines(1);
     p.VolumValid = in_.readFlag();
     in_.readFlag();
     p.TransValid = in_.readFlag();
@@ -157,7 +162,9 @@ class ProjectReader {
   }
 
   void volumeRows() {
-    in_.skipLines(3);
+    in_.skipLines(2);
+    in_.setSection("VOLUMEN");
+    in_.skipLines(1);
     for (int r = 0; r <= d_.project.nVolumeRows; ++r) {
       VolumeRow& v = d_.volumeRows[r];
       in_.skipLines(1);
@@ -173,7 +180,9 @@ class ProjectReader {
   }
 
   void envelopeRows() {
-    in_.skipLines(3);
+    in_.skipLines(2);
+    in_.setSection("HÜLLE");
+    in_.skipLines(1);
     for (int r = 0; r <= d_.project.LastRow; ++r) {
       EnvelopeRow& e = d_.envelopeRows[r];
       in_.readInt();
@@ -198,7 +207,9 @@ class ProjectReader {
   }
 
   void zones() {
-    in_.skipLines(4);
+    in_.skipLines(2);
+    in_.setSection("NUTZUNGSZONEN");
+    in_.skipLines(2);
     for (int z = 0; z <= d_.project.ZoneCount; ++z) zone(z);
   }
 
@@ -207,9 +218,13 @@ class ProjectReader {
     Project& p = d_.project;
     in_.skipLines(1);
     if (in_.atEnd()) return;
-    in_.skipLines(2);
+    in_.skipLines(1);
+    in_.setSection("PUFFERZONEN");
+    in_.skipLines(1);
     for (int b = 0; b <= p.BufferCount; ++b) bufferZone(d_.bufferZones[b]);
-    in_.skipLines(3);
+    in_.skipLines(2);
+    in_.setSection("LÜFTUNG");
+    in_.skipLines(1);
     for (int v = 1; v <= p.nVentilation; ++v) {
       in_.skipLines(1);
       skipValues(13);
@@ -217,6 +232,7 @@ class ProjectReader {
     in_.skipLines(1);
     if (in_.atEnd()) return;
     in_.skipLines(1);
+    in_.setSection("HORIZONTGRAFIK");
     if (in_.readLine() == "HEIZUNG") return;
     for (int h = 1; h <= p.nHorizons; ++h) horizon(d_.horizons[h]);
   }
@@ -539,23 +555,30 @@ bool isPredecessorTag(const std::string& tag) {
 
 FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker) {
   ProjectData& d = state.data;
-  int version = 0;
+  std::optional<TextReader> in;
   try {
-    TextReader in = TextReader::fromFile(path);
+    in.emplace(TextReader::fromFile(path));
     d.materials.fill(Material{});
-    const std::string tag = in.readLine();
-    version = FileVersionOf(tag);
-    ProjectReader reader(in, state, version);
-    in.skipLines(4);
+    const std::string tag = in->readLine();
+    const int version = FileVersionOf(tag);
+    // What a newer version added would be dropped silently by the next save.
+    if (version > FileVersionOf(programTag)) throw FileError{fileErrors::newerVersion};
+    ProjectReader reader(*in, state, version);
+    in->setSection("BAUSTOFF-KATALOG");
+    in->skipLines(4);
     reader.materials(tag);
-    in.skipLines(2);
+    in->setSection("OBJEKT");
+    in->skipLines(2);
     reader.identification();
-    in.skipLines(3);
+    in->setSection("BAUTEILE");
+    in->skipLines(3);
     if (version == 40) reader.oldComponentTable();
     reader.components();
-    in.skipLines(1);
-    if (isPredecessorTag(tag)) {
-      ReadPredecessorRest(in, state, path, asker);
+    in->skipLines(1);
+    const bool predecessor = isPredecessorTag(tag);
+    if (predecessor) {
+      in->setSection("");
+      ReadPredecessorRest(*in, state, path, asker);
     } else {
       reader.standard();
       reader.climate();
@@ -564,25 +587,30 @@ FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker&
       reader.envelopeRows();
       reader.zones();
       reader.buffersVentilationHorizons();
-      // The path read, not only a path chosen in a dialog: a project named on the command line
-      // must save back to its own file.
-      state.app.FilePath = path;
       if (version < 47) adoptOldStandard(state);
+    }
+    try {
+      adjustHead(d, version);
+    } catch (const ArithmeticError& error) {
+      // Absurd window sizes in an old file: the glass edge does not fit a single.
+      return {false, FileErrorMessage(openErrorPrefix, path, error.description, state.Language),
+              FileError{error.description}};
+    }
+    if (!predecessor) {
+      // The path read, not only a path chosen in a dialog: a project named on the command line
+      // must save back to its own file. Only now, so that a failed open never names a file Save
+      // would overwrite with a half-read project.
+      state.app.FilePath = path;
       state.app.StatusLine = state.text({"Datei  ", "Fichier  "}) + path +
                              state.text({"  geöffnet      ", "  ouvert      "}) + d.project.Obj[0];
     }
   } catch (const FileError& error) {
-    return {false, FileErrorMessage(openErrorPrefix, path, error.description, state.Language)};
-  }
-  try {
-    adjustHead(d, version);
-  } catch (const ArithmeticError& error) {
-    // Absurd window sizes in an old file: the glass edge does not fit a single.
-    return {false, FileErrorMessage(openErrorPrefix, path, error.description, state.Language)};
+    const FileError located = in ? in->locate(error) : error;
+    return {false, FileErrorMessage(openErrorPrefix, path, located, state.Language), located};
   }
   DeriveShortName(state);
   state.app.Modified = flagFalse;
-  return {true, ""};
+  return {true, "", std::nullopt};
 }
 
 }  // namespace orva

@@ -6,8 +6,7 @@
 namespace orva {
 
 FileStatus ReadSettings(const std::string& path, Settings& settings, std::int16_t& language) {
-  try {
-    TextReader in = TextReader::fromFile(path);
+  return ReadTextFile(path, [&](TextReader& in) {
     in.readInt();  // always 0
     language = in.readInt();
     settings.Fona0 = in.readText();
@@ -23,10 +22,7 @@ FileStatus ReadSettings(const std::string& path, Settings& settings, std::int16_
     settings.PathW = in.readText();
     for (std::string& line : settings.KeptLines) line = in.readLine();
     for (std::string& text : settings.Arpv) text = in.readLine();
-  } catch (const FileError& error) {
-    return error.description;
-  }
-  return std::nullopt;
+  });
 }
 
 FileStatus SaveSettings(const std::string& path, const Settings& settings, std::int16_t language) {

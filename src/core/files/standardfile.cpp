@@ -7,8 +7,7 @@
 namespace orva {
 
 FileStatus ReadStandard(const std::string& path, UsageStandard& standard) {
-  try {
-    TextReader in = TextReader::fromFile(path);
+  return ReadTextFile(path, [&](TextReader& in) {
     standard.CategoryName[0] = in.readLine();
     for (std::string& line : standard.HeaderLine) line = in.readLine();
     for (float& value : standard.Const) value = in.readReal();
@@ -32,10 +31,7 @@ FileStatus ReadStandard(const std::string& path, UsageStandard& standard) {
       standard.LimitValue[0][k] = 0;
       standard.LimitValue[1][k] = 0;
     }
-  } catch (const FileError& error) {
-    return error.description;
-  }
-  return std::nullopt;
+  });
 }
 
 bool StandardOpened(ProgramState& state, const std::string& path) {

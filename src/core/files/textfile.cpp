@@ -1,13 +1,10 @@
 // Reading and writing the line and value conventions of the data files.
 #include "files/textfile.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "files/safefile.h"
 #include "text/cp1252.h"
 #include "text/number.h"
 
@@ -22,34 +19,10 @@ bool isLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
-BiText describeErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return fileErrors::pathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return fileErrors::accessDenied;
-    case ENOSPC:
-    case EDQUOT:
-      return fileErrors::diskFull;
-    default:
-      return fileErrors::accessError;
-  }
-}
-
 }  // namespace
 
 TextReader TextReader::fromFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) throw FileError{fileErrors::notFound};
-  if (std::filesystem::is_directory(path, ec)) throw FileError{fileErrors::accessError};
-  errno = 0;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError{describeErrno(errno)};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError{fileErrors::accessError};
-  return TextReader(bytes);
+  return TextReader(ReadWholeFile(path));
 }
 
 TextReader::TextReader(std::string_view cp1252Content) : content_(Cp1252ToUtf8(cp1252Content)) {}
@@ -69,6 +42,7 @@ void TextReader::skipLineEnd() {
 }
 
 std::string TextReader::readLine() {
+  mark_ = pos_;
   if (pos_ >= content_.size()) throw FileError{fileErrors::pastEnd};
   const std::size_t start = pos_;
   while (!atLineEnd()) ++pos_;
@@ -90,7 +64,27 @@ bool TextReader::atEnd() const {
   return true;
 }
 
+int TextReader::lineNumber() const {
+  // CR LF, a lone CR and a lone LF each end one line, as skipLineEnd reads them.
+  int line = 1;
+  for (std::size_t i = 0; i < mark_ && i < content_.size(); ++i) {
+    if (content_[i] == '\r' || (content_[i] == '\n' && (i == 0 || content_[i - 1] != '\r'))) {
+      ++line;
+    }
+  }
+  return line;
+}
+
+FileError TextReader::locate(FileError error) const {
+  if (error.line == 0) {
+    error.line = lineNumber();
+    error.section = section_;
+  }
+  return error;
+}
+
 TextReader::Field TextReader::readField() {
+  mark_ = pos_;
   if (pos_ >= content_.size()) throw FileError{fileErrors::pastEnd};
   while (pos_ < content_.size() && isBlank(content_[pos_])) ++pos_;
   Field field;
@@ -182,38 +176,11 @@ TextWriter::ValueLine& TextWriter::ValueLine::flag(Flag value) {
 }
 
 void TextWriter::save(const std::string& path) const {
-  const std::string bytes = Utf8ToCp1252(content_);
-  const std::string temporary = path + ".orva-tmp";
-  errno = 0;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError{describeErrno(errno)};
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      const int error = errno;
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw FileError{describeErrno(error)};
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    throw FileError{describeErrno(ec.value())};
-  }
+  if (FileStatus error = trySave(path)) throw *error;
 }
 
 FileStatus TextWriter::trySave(const std::string& path) const {
-  try {
-    save(path);
-  } catch (const FileError& error) {
-    return error.description;
-  }
-  return std::nullopt;
+  return SaveFileSafely(path, Utf8ToCp1252(content_));
 }
 
 }  // namespace orva

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "files/fileerror.h"
 #include "model/capacity.h"
@@ -31,6 +33,12 @@ class TextReader {
   // Nothing but line ends and blanks remain.
   bool atEnd() const;
 
+  // Where the last read started, from line 1, and the section the reader says it is in; both
+  // are put into an error that passes through locate().
+  int lineNumber() const;
+  void setSection(std::string title) { section_ = std::move(title); }
+  FileError locate(FileError error) const;
+
  private:
   struct Field {
     std::string text;
@@ -43,7 +51,22 @@ class TextReader {
 
   std::string content_;  // UTF-8
   std::size_t pos_ = 0;
+  std::size_t mark_ = 0;  // start of the last read
+  std::string section_;
 };
+
+// Reads the file at `path` with `read`; a failure comes back with where reading stopped.
+template <typename Read>
+FileStatus ReadTextFile(const std::string& path, Read&& read) {
+  std::optional<TextReader> in;
+  try {
+    in.emplace(TextReader::fromFile(path));
+    read(*in);
+  } catch (const FileError& error) {
+    return in ? in->locate(error) : error;
+  }
+  return std::nullopt;
+}
 
 // Builds a file of text lines and value lines; the content is UTF-8 until it is saved.
 class TextWriter {
@@ -72,8 +95,8 @@ class TextWriter {
 
   const std::string& content() const { return content_; }
 
-  // Writes a temporary file beside `path` and renames it over `path`, so that a failed save
-  // leaves the previous file as it was. Throws FileError.
+  // Saves through SaveFileSafely: a failed save leaves the previous file as it was.
+  // Throws FileError.
   void save(const std::string& path) const;
   // The same, with a failure's description returned instead of thrown.
   FileStatus trySave(const std::string& path) const;

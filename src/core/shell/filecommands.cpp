@@ -1,6 +1,8 @@
 // The file commands of the main window.
 #include "shell/filecommands.h"
 
+#include <memory>
+
 #include "files/catalogfile.h"
 #include "files/climatefile.h"
 #include "files/standardfile.h"
@@ -75,15 +77,40 @@ FileDialogRequest OpenDialogRequest(const ProgramState& state, FileDialogKind ki
   return request;
 }
 
+namespace {
+
+// Reads into `fresh`, which takes the place of `state` only when the whole file was read.
+void readAndReplace(ProgramState& state, std::unique_ptr<ProgramState> fresh, Asker& asker,
+                    const std::string& path) {
+  const FileOutcome outcome = ReadProjectHead(*fresh, path, asker);
+  if (outcome.ok) state = std::move(*fresh);
+  tell(state, asker, outcome.message);
+}
+
+// New, the dialog and the read of Open and of the predecessor import, all on a copy of the
+// state: a failed read leaves the previous project, its file and the summary as they were.
+void openReplacing(ProgramState& state, Asker& asker, FileChooser& chooser, FileDialogKind kind,
+                   const std::string& folderSetting, const char* pattern) {
+  auto fresh = std::make_unique<ProgramState>(state);
+  if (!NewProject(*fresh, asker, NewMode::ForOpen)) return;
+  fresh->app.OpenPath = inFolder(projectFolder(*fresh, folderSetting), pattern);
+  if (!chooseFile(*fresh, chooser, kind)) {
+    // Cancelling the dialog still leaves the project New cleared, as it always has.
+    state = std::move(*fresh);
+    return;
+  }
+  const std::string path = fresh->app.OpenPath;
+  readAndReplace(state, std::move(fresh), asker, path);
+}
+
+}  // namespace
+
 void OpenProjectFile(ProgramState& state, Asker& asker, const std::string& path) {
-  tell(state, asker, ReadProjectHead(state, path, asker).message);
+  readAndReplace(state, std::make_unique<ProgramState>(state), asker, path);
 }
 
 void OpenProjectCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
-  if (!NewProject(state, asker, NewMode::ForOpen)) return;
-  state.app.OpenPath = inFolder(projectFolder(state, state.settings.PathK), "*.do");
-  if (!chooseFile(state, chooser, FileDialogKind::Project)) return;
-  OpenProjectFile(state, asker, state.app.OpenPath);
+  openReplacing(state, asker, chooser, FileDialogKind::Project, state.settings.PathK, "*.do");
 }
 
 void SaveCommand(ProgramState& state, Asker& asker, const SaveStamp& stamp) {
@@ -113,10 +140,13 @@ void OpenClimateCommand(ProgramState& state, Asker& asker, FileChooser& chooser)
   state.app.OpenPath = inFolder(state.programFolder, "M-*.txt");
   if (!chooseFile(state, chooser, FileDialogKind::Climate)) return;
   const std::string& path = state.app.OpenPath;
-  if (FileStatus error = ReadClimate(path, state.data.climate)) {
+  // A broken file must not leave a station mixed of two.
+  ClimateData climate = state.data.climate;
+  if (FileStatus error = ReadClimate(path, climate)) {
     tell(state, asker, FileErrorMessage(openErrorPrefix, path, *error, state.Language));
     return;
   }
+  state.data.climate = std::move(climate);
   ClimateOpened(state, path);
   // The climate belongs to the project: leaving without saving must warn.
   state.app.Modified = flagTrue;
@@ -126,30 +156,31 @@ void OpenStandardCommand(ProgramState& state, Asker& asker, FileChooser& chooser
   state.app.OpenPath = inFolder(state.programFolder, "Standard*.txt");
   if (!chooseFile(state, chooser, FileDialogKind::Standard)) return;
   const std::string& path = state.app.OpenPath;
-  if (FileStatus error = ReadStandard(path, state.data.standard)) {
+  auto standard = std::make_unique<UsageStandard>(state.data.standard);
+  if (FileStatus error = ReadStandard(path, *standard)) {
     tell(state, asker, FileErrorMessage(openErrorPrefix, path, *error, state.Language));
     return;
   }
+  state.data.standard = std::move(*standard);
   state.app.Modified = flagTrue;
   if (StandardOpened(state, path)) tell(state, asker, state.text(standardCheckText));
 }
 
 void ImportPredecessorCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
-  if (!NewProject(state, asker, NewMode::ForOpen)) return;
-  state.app.OpenPath = inFolder(projectFolder(state, state.settings.PathW), "*.ds");
-  if (!chooseFile(state, chooser, FileDialogKind::Predecessor)) return;
-  OpenProjectFile(state, asker, state.app.OpenPath);
+  openReplacing(state, asker, chooser, FileDialogKind::Predecessor, state.settings.PathW, "*.ds");
 }
 
 void LoadCatalogCommand(ProgramState& state, Asker& asker, FileChooser& chooser) {
   state.app.OpenPath = inFolder(state.programFolder, "*at.txt");
   if (!chooseFile(state, chooser, FileDialogKind::Catalog)) return;
   const std::string& path = state.app.OpenPath;
-  state.data.materials.fill(Material{});
-  if (FileStatus error = ReadCatalog(path, state.data.materials)) {
+  // Cleared first and filled from the file, but in a copy: a broken file keeps the catalog.
+  auto catalog = std::make_unique<Catalog>();
+  if (FileStatus error = ReadCatalog(path, *catalog)) {
     tell(state, asker, FileErrorMessage(openErrorPrefixAscii, path, *error, state.Language));
     return;
   }
+  state.data.materials = std::move(*catalog);
   state.app.StatusLine = "Datei  " + path + "  geöffnet";
   for (int i = 1; i <= componentMax; ++i) {
     Component& c = state.data.components[i];

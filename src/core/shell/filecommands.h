@@ -30,6 +30,7 @@ class FileChooser {
 FileDialogRequest OpenDialogRequest(const ProgramState& state, FileDialogKind kind);
 
 // Each command shows its own messages through the asker; the caller refreshes the main window.
+// Open, the predecessor import and OpenProjectFile replace the state only after a complete read.
 void OpenProjectCommand(ProgramState& state, Asker& asker, FileChooser& chooser);
 void OpenProjectFile(ProgramState& state, Asker& asker, const std::string& path);
 void SaveCommand(ProgramState& state, Asker& asker, const SaveStamp& stamp);

@@ -88,11 +88,16 @@ double Int(double x) {
   return std::floor(x);
 }
 
-std::optional<std::int16_t> ToInt16(double x) {
-  if (!std::isfinite(x)) return std::nullopt;
+double RoundHalfEven(double x) {
+  if (!std::isfinite(x)) return x;
   // remainder() rounds the quotient to the even neighbour whatever the rounding mode is, and
   // the subtraction is exact because its result is a whole number.
-  const double whole = x - std::remainder(x, 1.0);
+  return x - std::remainder(x, 1.0);
+}
+
+std::optional<std::int16_t> ToInt16(double x) {
+  if (!std::isfinite(x)) return std::nullopt;
+  const double whole = RoundHalfEven(x);
   if (whole < -32768 || whole > 32767) return std::nullopt;
   return static_cast<std::int16_t>(whole);
 }

@@ -11,6 +11,9 @@ namespace orva {
 // Rounds down to the next lower whole number.
 double Int(double x);
 
+// The nearest whole number, halves to the even neighbour; a non-finite x stays as it is.
+double RoundHalfEven(double x);
+
 // Whole-number conversion with halves to the even neighbour; nullopt when out of int16 range.
 std::optional<std::int16_t> ToInt16(double x);
 

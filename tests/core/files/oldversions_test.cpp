@@ -478,12 +478,13 @@ TEST(OldVersion, BrokenFilesReportTheErrorAndSkipTheAdjustments) {
     std::function<std::string(const test::TempDir&)> make;
     std::optional<BiText> description;  // nullopt: any description
     std::function<void(const ProjectData&)> notAdjusted;
+    const char* where = "";  // where reading stopped, as the message says it
   };
   const Case cases[] = {
       {"missing file", [](const test::TempDir& dir) { return dir.file("fehlt.do"); },
        fileErrors::notFound, nullptr},
       {"empty file", [](const test::TempDir& dir) { return dir.write("leer.do", ""); },
-       fileErrors::pastEnd, nullptr},
+       fileErrors::pastEnd, nullptr, " (Zeile 1)"},
       {"binary",
        [](const test::TempDir& dir) {
          const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
@@ -498,7 +499,8 @@ TEST(OldVersion, BrokenFilesReportTheErrorAndSkipTheAdjustments) {
          EXPECT_EQ(d.components[3].Wahl, 4);
          EXPECT_EQ(d.components[1].Valid, flagTrue);
          EXPECT_EQ(d.project.Obj[2], "Zeile 2");
-       }},
+       },
+       " (Zeile 53, Abschnitt BAUTEILE)"},
       {"cut in the zones",
        [](const test::TempDir& dir) { return cutBefore(dir, "v42.do", "Oriab"); },
        fileErrors::pastEnd,
@@ -509,43 +511,45 @@ TEST(OldVersion, BrokenFilesReportTheErrorAndSkipTheAdjustments) {
          EXPECT_EQ(d.components[3].Valid, flagTrue);
          EXPECT_EQ(d.project.Valid, flagTrue);
          EXPECT_EQ(d.project.VolumValid, flagTrue);
-       }},
+       },
+       " (Zeile 205, Abschnitt NUTZUNGSZONEN)"},
       {"cut in the buffer zones",
        [](const test::TempDir& dir) { return cutBefore(dir, "v46.do", "Wintergarten"); },
        fileErrors::pastEnd,
        [](const ProjectData& d) {
          EXPECT_FLOAT_EQ(d.zoneStandards[1].dTi, .9f);
          EXPECT_EQ(d.standard.CategoryName[0], "SIA 380/1:2001 Standardnutzung");
-       }},
+       },
+       " (Zeile 467, Abschnitt PUFFERZONEN)"},
       {"cut in a horizon",
        [](const test::TempDir& dir) { return cutBefore(dir, "v51.do", "90,15,9"); },
-       fileErrors::pastEnd, nullptr},
+       fileErrors::pastEnd, nullptr, " (Zeile 508, Abschnitt HORIZONTGRAFIK)"},
       {"letter in a number",
        [](const test::TempDir& dir) { return variant(dir, "v51.do", "1180.1,", "11B0.1,"); },
-       fileErrors::typeMismatch,
-       [](const ProjectData& d) { EXPECT_EQ(d.project.Valid, flagTrue); }},
+       fileErrors::typeMismatch, [](const ProjectData& d) { EXPECT_EQ(d.project.Valid, flagTrue); },
+       " (Zeile 147, Abschnitt EINZELDATEN)"},
       {"density beyond 16 bits",
        [](const test::TempDir& dir) {
          return variant(dir, "v55-zones-only.do", "\"Lehm\",1600", "\"Lehm\",40000");
        },
-       fileErrors::overflow, nullptr},
+       fileErrors::overflow, nullptr, " (Zeile 8, Abschnitt BAUSTOFF-KATALOG)"},
       {"eight zones",
        [](const test::TempDir& dir) {
          return variant(dir, "v55-zones-only.do", "\r\n1,0,0,0,0,0,0,4\r\n",
                         "\r\n8,0,0,0,0,0,0,4\r\n");
        },
-       fileErrors::outOfRange, nullptr},
+       fileErrors::outOfRange, nullptr, " (Zeile 137, Abschnitt EINZELDATEN)"},
       {"ten layers",
        [](const test::TempDir& dir) {
          return variant(dir, "v42.do", "\r\n2,0,0,0,0,0,0,0,0\r\n", "\r\n10,0,0,0,0,0,0,0,0\r\n");
        },
-       fileErrors::outOfRange, nullptr},
+       fileErrors::outOfRange, nullptr, " (Zeile 37, Abschnitt BAUTEILE)"},
       {"component 151",
        [](const test::TempDir& dir) { return variant(dir, "v51.do", "\r\n51\r\n", "\r\n151\r\n"); },
-       fileErrors::outOfRange, nullptr},
+       fileErrors::outOfRange, nullptr, " (Zeile 61, Abschnitt BAUTEILE)"},
       {"azimuth 181",
        [](const test::TempDir& dir) { return variant(dir, "v51.do", "\r\n180,0,", "\r\n181,0,"); },
-       fileErrors::outOfRange, nullptr},
+       fileErrors::outOfRange, nullptr, " (Zeile 509, Abschnitt HORIZONTGRAFIK)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -556,7 +560,7 @@ TEST(OldVersion, BrokenFilesReportTheErrorAndSkipTheAdjustments) {
     EXPECT_FALSE(o.outcome.ok);
     const std::string prefix = "Fehler beim Öffnen von " + path + ": ";
     if (c.description) {
-      EXPECT_EQ(o.outcome.message, prefix + c.description->get(0));
+      EXPECT_EQ(o.outcome.message, prefix + c.description->get(0) + c.where);
     } else {
       EXPECT_EQ(o.outcome.message.rfind(prefix, 0), 0u) << o.outcome.message;
       EXPECT_GT(o.outcome.message.size(), prefix.size());
@@ -586,6 +590,42 @@ TEST(OldVersion, AGlassEdgeBeyondASingleIsAnOpenError) {
   EXPECT_FALSE(o.outcome.ok);
   EXPECT_EQ(o.outcome.message, "Fehler beim Öffnen von " + path + ": Überlauf");
   for (const Component& c : o.state->data.components) EXPECT_TRUE(std::isfinite(c.Lvrb));
+}
+
+}  // namespace
+}  // namespace orva
+
+namespace orva {
+namespace {
+
+// Saving a newer file as version 55 would silently drop what the newer version holds.
+TEST(OldVersion, NewerVersionsAreRefusedInBothLanguages) {
+  test::TempDir folder;
+  const std::string text = test::readBytes(fixture("v55-zones-only.do"));
+  for (const char* tag : {"ORVA-S-56", "ORVA-S-999", "SOVIK-S-60"}) {
+    SCOPED_TRACE(tag);
+    const std::string path = folder.write("neu.do", tag + text.substr(text.find("\r\n")));
+    const Opened de = open(path, folder);
+    EXPECT_FALSE(de.outcome.ok);
+    EXPECT_EQ(de.outcome.message,
+              "Fehler beim Öffnen von " + path +
+                  ": Die Datei wurde von einer neueren Programmversion geschrieben (Zeile 1)");
+    EXPECT_EQ(de.state->app.FilePath, "");
+    const Opened fr = open(path, folder, 1);
+    EXPECT_EQ(fr.outcome.message, "Fehler beim Öffnen von " + path +
+                                      ": Le fichier a été écrit par une version plus récente du "
+                                      "programme (ligne 1)");
+  }
+  const std::string current = folder.write("v55.do", "ORVA-S-55" + text.substr(text.find("\r\n")));
+  EXPECT_TRUE(open(current, folder).outcome.ok);
+}
+
+TEST(OldVersion, TheErrorPositionIsInTheChosenLanguage) {
+  test::TempDir folder;
+  const std::string path = cutBefore(folder, "v40.do", "4\r\nBoden");
+  EXPECT_EQ(open(path, folder, 1).outcome.message,
+            "Fehler beim Öffnen von " + path +
+                ": Tentative de lecture après la fin du fichier (ligne 53, section BAUTEILE)");
 }
 
 }  // namespace

@@ -233,7 +233,8 @@ TEST(Predecessor, AReadErrorKeepsWhatWasReadAndSkipsTheAdjustments) {
   const std::string path = dir.write("kurz.ds", original.substr(0, original.find("Bad\r\n")));
   const auto i = importFile(path, Answer::Yes);
   EXPECT_FALSE(i->outcome.ok);
-  EXPECT_EQ(i->outcome.message, "Fehler beim Öffnen von " + path + ": Einlesen hinter Dateiende");
+  EXPECT_EQ(i->outcome.message,
+            "Fehler beim Öffnen von " + path + ": Einlesen hinter Dateiende (Zeile 223)");
   const ProjectData& d = i->d();
   EXPECT_EQ(d.components[6].Bauteilbez, "Boden gegen Erdreich");
   EXPECT_EQ(d.components[2].Valid, flagTrue);

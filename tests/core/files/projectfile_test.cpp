@@ -165,12 +165,12 @@ TEST(SaveProject, AFailedWriteKeepsThePreviousFileAndSaysWhy) {
   test::TempDir dir;
   auto s = emptyState(dir);
   const std::string path = dir.write("haus.do", "previous");
-  std::filesystem::create_directory(path + ".orva-tmp");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   s->app.FilePath = path;
   s->app.Modified = flagTrue;
   const FileOutcome r = SaveProject(*s, stamp);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message.rfind("Fehler beim Speichern von " + path + ": ", 0), 0u);
+  EXPECT_EQ(r.message, "Fehler beim Speichern von " + path + ": Datei ist schreibgeschützt");
   EXPECT_EQ(test::readBytes(path), "previous");
   EXPECT_EQ(s->app.Modified, flagTrue);
 }

@@ -123,11 +123,11 @@ TEST(TextWriter, KeepsTheFileReadableWhateverTheTexts) {
 TEST(TextWriter, FailedSaveLeavesThePreviousFile) {
   test::TempDir dir;
   const std::string target = dir.write("p.txt", "old content");
-  // A folder where the temporary file would go makes the write fail before the target is touched.
-  std::filesystem::create_directory(target + ".orva-tmp");
+  std::filesystem::create_directory(dir.file("folder.txt"));
   TextWriter out;
   out.line("new content");
-  EXPECT_THROW(out.save(target), FileError);
+  EXPECT_THROW(out.save(dir.file("folder.txt")), FileError);
+  EXPECT_THROW(out.save(dir.file("none/p.txt")), FileError);
   EXPECT_EQ(test::readBytes(target), "old content");
 }
 

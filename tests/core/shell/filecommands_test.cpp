@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/catalogfile.h"
 #include "scriptedasker.h"
 #include "scriptedchooser.h"
+#include "shell/summary.h"
 #include "tempdir.h"
 
 namespace orva {
@@ -83,8 +86,91 @@ TEST(OpenProjectCommand, ReadErrorIsShown) {
   OpenProjectCommand(*s, asker, chooser);
   ASSERT_EQ(asker.asked.size(), 1u);
   EXPECT_EQ(asker.asked[0].text.de,
-            "Fehler beim Öffnen von " + path + ": Einlesen hinter Dateiende");
+            "Fehler beim Öffnen von " + path +
+                ": Einlesen hinter Dateiende (Zeile 3, Abschnitt BAUSTOFF-KATALOG)");
   EXPECT_EQ(asker.asked[0].title, "ORVA-S-55");
+}
+
+// Kinds of file an open must fail on without touching the project that is open.
+struct BadFile {
+  const char* what;
+  std::function<std::string(const test::TempDir&)> make;
+};
+
+const BadFile badFiles[] = {
+    {"truncated",
+     [](const test::TempDir& d) {
+       const std::string text = test::readBytes(savedProject(d, "voll.do"));
+       return d.write("kurz.do", text.substr(0, text.size() / 2));
+     }},
+    {"old file whose glass edge overflows",
+     [](const test::TempDir& d) {
+       std::string text = test::readBytes(std::string(ORVA_TEST_DATA) + "/projects/v42.do");
+       text = "ORVA-S-41" + text.substr(text.find("\r\n"));
+       const std::string window = "1.1,1.2,1.5,2,1.6,.25,.06,7.7";
+       text.replace(text.find(window), window.size(), "1.1,3E+38,3E+38,2,1.6,.25,.06,7.7");
+       return d.write("riesig.do", text);
+     }},
+    {"random bytes",
+     [](const test::TempDir& d) {
+       std::string bytes;
+       unsigned x = 12345;
+       for (int i = 0; i < 5000; ++i)
+         bytes += static_cast<char>((x = x * 1103515245 + 12345) >> 16);
+       return d.write("zufall.do", bytes);
+     }},
+    {"newer format version",
+     [](const test::TempDir& d) {
+       const std::string text = test::readBytes(savedProject(d, "neu.do"));
+       return d.write("neuer.do", "ORVA-S-56" + text.substr(text.find("\r\n")));
+     }},
+    {"device", [](const test::TempDir&) { return std::string("/dev/zero"); }},
+};
+
+TEST(OpenProjectCommand, AFailedOpenLeavesThePreviousProjectAsItWas) {
+  for (const BadFile& bad : badFiles) {
+    SCOPED_TRACE(bad.what);
+    test::TempDir dir;
+    const std::string previous = savedProject(dir, "haus.do");
+    const std::string broken = bad.make(dir);
+    const std::string brokenBytes = broken.rfind("/dev/", 0) == 0 ? "" : test::readBytes(broken);
+    auto s = stateIn(dir);
+    test::ScriptedAsker quiet;
+    OpenProjectFile(*s, quiet, previous);
+    ASSERT_TRUE(quiet.asked.empty());
+    s->data.components[2].U = 0.25f;  // an edit not yet saved
+    s->app.Modified = flagTrue;
+    const auto before = std::make_unique<ProgramState>(*s);
+    const Summary summaryBefore = RefreshSummary(*s);
+
+    test::ScriptedAsker asker({Answer::Yes});
+    test::ScriptedChooser chooser({broken});
+    OpenProjectCommand(*s, asker, chooser);
+    ASSERT_EQ(asker.asked.size(), 2u);  // delete the resident data?, then the error
+    EXPECT_EQ(asker.asked[1].text.de.rfind("Fehler beim Öffnen von " + broken + ": ", 0), 0u)
+        << asker.asked[1].text.de;
+    EXPECT_EQ(s->app.FilePath, before->app.FilePath);
+    EXPECT_EQ(s->app.OpenPath, before->app.OpenPath);
+    EXPECT_EQ(s->app.StatusLine, before->app.StatusLine);
+    EXPECT_EQ(s->app.Modified, flagTrue);
+    EXPECT_EQ(s->data.project.ShortName, "haus");
+    EXPECT_EQ(s->data.project.Obj[0], "Haus Muster");
+    EXPECT_EQ(s->data.components[2].Bauteilbez, "Wand");
+    EXPECT_EQ(s->data.components[2].U, 0.25f);
+    for (int code = 1; code <= materialMax; ++code) {
+      EXPECT_EQ(s->data.materials[code].Name, before->data.materials[code].Name);
+    }
+    EXPECT_EQ(RefreshSummary(*s).caption, summaryBefore.caption);
+
+    // Ctrl+S goes to the project's own file, never to the one that failed.
+    test::ScriptedAsker saveAsker;
+    SaveCommand(*s, saveAsker, stamp);
+    EXPECT_TRUE(saveAsker.asked.empty());
+    EXPECT_NE(test::readBytes(previous).find("\r\nWand\r\n"), std::string::npos);
+    if (!brokenBytes.empty()) {
+      EXPECT_EQ(test::readBytes(broken), brokenBytes);
+    }
+  }
 }
 
 TEST(OpenProjectFile, CommandLineProjectOpensWithoutAnyQuestion) {

@@ -1,0 +1,97 @@
+// What every edit and configuration window shares.
+#include "editwindow.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QShortcut>
+
+#include "field.h"
+#include "qtext.h"
+#include "shell/newexit.h"
+#include "showhelp.h"
+#include "windowparts.h"
+
+namespace orva::app {
+
+namespace {
+const BiText defaultKeyHelp{" F1 = Hilfe", " F1 = Aide"};
+}
+
+EditWindow::EditWindow(AppContext& context, QWidget* parent, EditWindowSpec spec)
+    : QWidget(parent), context_(context), spec_(std::move(spec)) {
+  setObjectName(QString::fromLatin1(spec_.name));
+  makeSecondaryWindow(*this);
+  keyHelp_ = new QLabel(this);
+  keyHelp_->setObjectName(QStringLiteral("lblHlz"));
+  addEscapeButton(*this, [this] { close(); });
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] { showHelpFile(spec_.helpFile); });
+}
+
+void EditWindow::showHelpFile(const BiText& file) {
+  showHelp(context_, *this, helpFilePath(state(), file));
+}
+
+void EditWindow::addField(Field* field) {
+  connect(field, &Field::entered, this, [this, field] {
+    const BiText& own = field->keyHelp();
+    keyHelp_->setText(toQt(state(), own.de.empty() ? defaultKeyHelp : own));
+  });
+  connect(field, &Field::left, this, [this] { setDefaultKeyHelp(); });
+}
+
+void EditWindow::finishEdit(const std::optional<std::string>& failure) {
+  if (failure) reportFailure(*failure);
+  refresh();
+}
+
+void EditWindow::reportFailure(const std::string& text) {
+  Question q;
+  q.title = state().ProgramTag;
+  q.text = {text, text};
+  q.errorIcon = true;
+  context_.asker.ask(q);
+}
+
+std::string EditWindow::caption() const {
+  return state().ProgramTag + state().text(spec_.title) + state().data.project.ShortName;
+}
+
+void EditWindow::setDefaultKeyHelp() {
+  keyHelp_->setText(toQt(state(), defaultKeyHelp));
+}
+
+void EditWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    setWindowTitle(toQt(caption()));
+    applyLanguage();
+    if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    activated();
+  } else if (spec_.autosave) {
+    CheckAutosave(state(), context_.minuteOfDay(), context_.saveAutosave);
+  }
+}
+
+void EditWindow::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    restorePlacement(*this, state().placements[spec_.name], spec_.limits);
+    setWindowTitle(toQt(caption()));
+    applyLanguage();
+    setDefaultKeyHelp();
+  }
+  QWidget::showEvent(event);
+}
+
+void EditWindow::closeEvent(QCloseEvent* event) {
+  // What is typed into the field that has the focus counts, as when the field is left.
+  if (auto* field = qobject_cast<Field*>(focusWidget())) field->commit();
+  rememberPlacement(*this, state().placements[spec_.name]);
+  QWidget::closeEvent(event);
+}
+
+}  // namespace orva::app
