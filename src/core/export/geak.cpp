@@ -469,7 +469,7 @@ ExportResult ExportGeak(ProgramState& state, Asker& asker, const std::string& ti
   }
   const std::string path = target.empty() ? ExportPath(state, ".xml") : target;
   if (const FileStatus error = WriteLines(store->document(), path)) {
-    TellSaveError(state, asker, path, *error);
+    TellSaveError(state, asker, path, error->description);
     return {false, false, path};
   }
   ReportSaved(state, path, time);

@@ -74,7 +74,7 @@ ExportResult ExportPolysun(ProgramState& state, Asker& asker, const std::string&
   }
   const std::string path = target.empty() ? ExportPath(state, "_P.xml") : target;
   if (const FileStatus error = WriteLines(FillPolysun(state, std::move(lines)), path)) {
-    TellSaveError(state, asker, path, *error);
+    TellSaveError(state, asker, path, error->description);
     return {false, false, path};
   }
   ReportSaved(state, path, time);
