@@ -239,7 +239,7 @@ class ProjectReader {
 
  private:
   void skipValues(int n) {
-    for (int i = 0; i < n; ++i) in_.readText();
+    for (int i = 0; i < n; ++i) in_.skipValue();
   }
 
   void monthly(Monthly& values) {
