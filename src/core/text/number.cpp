@@ -2,6 +2,8 @@
 #include "text/number.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,20 +29,29 @@ __extension__ typedef unsigned __int128 Wide;
 // found with integer arithmetic: x = m·2^q exactly, scaled by a power of ten that keeps
 // everything within 128 bits. False for the magnitudes where it would not (below 1E-25), which
 // then take to_chars.
+constexpr std::array<Wide, 39> powersOfTen = [] {
+  std::array<Wide, 39> p{};
+  p[0] = 1;
+  for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 10;
+  return p;
+}();
+
 bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
-  int q = 0;
-  const double f = std::frexp(std::fabs(static_cast<double>(x)), &q);
-  const auto m = static_cast<std::uint64_t>(std::ldexp(f, 24));  // exact: 24 bits
-  q -= 24;
-  int e = static_cast<int>(std::floor(std::log10(std::fabs(static_cast<double>(x)))));
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const int field = static_cast<int>((bits >> 23) & 0xFF);
+  // Subnormal singles are far below the range taken here.
+  if (field == 0 || field == 0xFF) return false;
+  const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
+  const int q = field - 150;  // |x| = m·2^q
+  // floor(log10 |x|), or one less: 1233 / 4096 is just below log10(2).
+  int e = ((q + 23) * 1233) >> 12;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int p = 6 - e;  // |x|·10^p has 7 digits before the point
     if (p > 31 || p < -38) return false;
     Wide whole = 0;
     int half = -1;  // the rest against one half: -1 below (or none), 0 equal, 1 above
     if (p >= 0) {
-      Wide n = m;
-      for (int k = 0; k < p; ++k) n *= 10;
+      const Wide n = m * powersOfTen[static_cast<std::size_t>(p)];
       if (q >= 0) {
         whole = n << q;
       } else {
@@ -53,11 +64,19 @@ bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
       }
     } else {
       if (q < 0 || q > 103) return false;
-      const Wide n = Wide{m} << q;
-      Wide d = 1;
-      for (int k = 0; k < -p; ++k) d *= 10;
-      whole = n / d;
-      const Wide rest = n - whole * d;
+      const Wide d = powersOfTen[static_cast<std::size_t>(-p)];
+      Wide rest = 0;
+      if (q <= 39) {
+        // Both fit 64 bits, which divide much faster.
+        const std::uint64_t n = m << q;
+        const auto d64 = static_cast<std::uint64_t>(d);
+        whole = n / d64;
+        rest = n % d64;
+      } else {
+        const Wide n = Wide{m} << q;
+        whole = n / d;
+        rest = n - whole * d;
+      }
       half = 2 * rest < d ? -1 : 2 * rest == d ? 0 : 1;
     }
     if (whole >= 10000000) {
