@@ -238,12 +238,62 @@ void AppendFileRealText(std::string& out, float x) {
   appendShortest(out, x, kSingleDigits, false, '.');
 }
 
+namespace {
+
+// The value of a number text of at most 15 significant digits whose power of ten stays within
+// 10^±22, where both the digits and the power are exact doubles and one correctly rounded
+// multiplication or division gives what from_chars gives. nullopt for any other text, which
+// then takes the general way.
+std::optional<double> exactlyRepresentable(std::string_view s, char decimalSeparator) {
+  constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  bool negative = false;
+  if (i < n && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  std::uint64_t mantissa = 0;
+  int significant = 0, scale = 0, digitCount = 0;
+  for (; i < n && isDigit(s[i]); ++i, ++digitCount) {
+    if (mantissa == 0 && s[i] == '0') continue;
+    mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+    ++significant;
+  }
+  if (i < n && s[i] == decimalSeparator) {
+    for (++i; i < n && isDigit(s[i]); ++i, ++digitCount) {
+      --scale;
+      if (mantissa == 0 && s[i] == '0') continue;
+      mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+      ++significant;
+    }
+  }
+  if (digitCount == 0 || significant > 15) return std::nullopt;
+  if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
+    int exponent = 0, exponentDigits = 0;
+    for (; i < n && isDigit(s[i]) && exponentDigits < 4; ++i, ++exponentDigits) {
+      exponent = exponent * 10 + (s[i] - '0');
+    }
+    if (exponentDigits == 0) return std::nullopt;
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  if (i != n || scale < -22 || scale > 22) return std::nullopt;
+  double value = static_cast<double>(mantissa);
+  value = scale < 0 ? value / powers[-scale] : value * powers[scale];
+  return negative ? -value : value;
+}
+
+}  // namespace
+
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) {
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   const std::string_view s = text.substr(begin, end - begin);
+  if (const auto value = exactlyRepresentable(s, decimalSeparator)) return value;
 
   // Checked here by hand and handed to from_chars as a normalised copy: from_chars takes no
   // "+", no "D" exponent and no separator other than ".". The copy lives on the stack when it

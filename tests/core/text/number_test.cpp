@@ -261,6 +261,30 @@ TEST(ParseNumber, RejectsAnythingButOneNumber) {
   }
 }
 
+// Short texts take a faster way than long ones; every value must be the correctly rounded one
+// that from_chars gives, to the last bit, whatever the digits, point and exponent.
+TEST(ParseNumber, GivesTheCorrectlyRoundedValueOfEveryText) {
+  std::mt19937 random(1312);
+  for (int i = 0; i < 50000; ++i) {
+    std::string digits;
+    const int count = 1 + static_cast<int>(random() % 19);
+    for (int k = 0; k < count; ++k) digits += static_cast<char>('0' + random() % 10);
+    const std::size_t point = random() % (digits.size() + 1);
+    std::string text =
+        (random() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+    if (random() % 2) text += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
+    // from_chars wants a digit before the point.
+    std::string normal = text;
+    const std::size_t dot = normal.find('.');
+    if (dot == 0 || normal[dot - 1] == '-') normal.insert(dot, "0");
+    double expected = 0;
+    std::from_chars(normal.data(), normal.data() + normal.size(), expected);
+    const std::optional<double> value = ParseNumber(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
+}
+
 TEST(ParseNumber, AcceptsOnlyTheGivenSeparator) {
   EXPECT_EQ(ParseNumber("1,5", ','), 1.5);
   EXPECT_EQ(ParseNumber("-,5e1", ','), -5);
