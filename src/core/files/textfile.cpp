@@ -92,27 +92,37 @@ std::string_view TextReader::readField() {
   const std::size_t size = content_.size();
   if (pos_ >= size) throw FileError{fileErrors::pastEnd};
   const char* const c = content_.data();
-  while (pos_ < size && isBlank(c[pos_])) ++pos_;
+  // A local position: the compiler need not store pos_ after every character it looks at.
+  std::size_t at = pos_;
+  const auto fieldGoesOn = [&](std::size_t k) {
+    return k < size && c[k] != ',' && c[k] != '\r' && c[k] != '\n';
+  };
+  while (at < size && isBlank(c[at])) ++at;
   std::string_view field;
-  if (pos_ < size && c[pos_] == '"') {
-    const std::size_t start = ++pos_;
-    while (pos_ < size && !isLineEnd(c[pos_]) && c[pos_] != '"') ++pos_;
-    field = std::string_view(c + start, pos_ - start);
-    if (pos_ < size && c[pos_] == '"') ++pos_;
+  if (at < size && c[at] == '"') {
+    const std::size_t start = ++at;
+    // Commas belong to a quoted text; only the quote or the line end close it.
+    while (at < size && c[at] != '"' && c[at] != '\r' && c[at] != '\n') ++at;
+    field = std::string_view(c + start, at - start);
+    if (at < size && c[at] == '"') ++at;
     // Anything between the closing quote and the separator is not part of the field.
-    while (pos_ < size && !isLineEnd(c[pos_]) && c[pos_] != ',') ++pos_;
+    while (fieldGoesOn(at)) ++at;
   } else {
-    const std::size_t start = pos_;
-    while (pos_ < size && !isLineEnd(c[pos_]) && c[pos_] != ',') ++pos_;
-    std::size_t end = pos_;
+    const std::size_t start = at;
+    while (fieldGoesOn(at)) ++at;
+    std::size_t end = at;
     while (end > start && isBlank(c[end - 1])) --end;
     field = std::string_view(c + start, end - start);
   }
-  if (pos_ < size && c[pos_] == ',') {
-    ++pos_;
-  } else {
-    skipLineEnd();
+  if (at < size && c[at] == ',') {
+    ++at;
+  } else if (at < size && c[at] == '\r') {
+    ++at;
+    if (at < size && c[at] == '\n') ++at;
+  } else if (at < size && c[at] == '\n') {
+    ++at;
   }
+  pos_ = at;
   return field;
 }
 
