@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orva::cli {
 
@@ -37,5 +39,20 @@ int Balance(const std::string& in, OutputFormat format, const Options& options);
 // to `out`), the material extract to stdout (or `out`).
 int Export(ExportKind kind, const std::string& in, const std::string& out, char decimalSeparator,
            const Options& options);
+
+enum class PrintDocument { Title, Components, Heat, Catalog, Proof };
+
+struct PrintRequest {
+  std::string in, out;
+  PrintDocument document = PrintDocument::Title;
+  std::optional<int> level;  // none: no proof kind chosen yet, as the window opens
+  std::string stamp;         // date and time in the header; "" = now
+};
+
+// Prints a document of the print window to PDF or plain text; 1 when the level checks refuse it.
+int Print(const PrintRequest& request, const Options& options);
+
+// graph IN --kind K ...: one graph of the graph window as SVG or PNG, or its export text.
+int GraphCommand(const std::vector<std::string>& args, const Options& options);
 
 }  // namespace orva::cli

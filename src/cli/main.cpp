@@ -40,6 +40,17 @@ constexpr const char* helpText =
     "                    extract is then written in Windows-1252 with CR LF); --decimal sets\n"
     "                    the extract's decimal separator (default .); the export's messages\n"
     "                    go to stderr\n"
+    "  print IN --doc title|components|heat|catalog|proof [--level 0..4] -o OUT.pdf|OUT.txt\n"
+    "                    [--stamp \"dd.mm.yyyy hh:mm\"]\n"
+    "                    print a document of the print window from the stored results (proof =\n"
+    "                    title page, component and heat protocol as one job); --level runs the\n"
+    "                    checks of that proof kind first, as the print window does; the fonts\n"
+    "                    and margins come from the program folder's settings\n"
+    "  graph IN --kind 6|7|12|14|16|18|50|60 [--item N] [--zoom 1|1.25]\n"
+    "        [--date YYYY-MM-DD] (-o OUT.svg|OUT.png | --data)\n"
+    "                    recompute as balance does and draw one graph of the graph window\n"
+    "                    (--item: zone, buffer zone, component, or page of kind 50), or print\n"
+    "                    the tab-separated data its export button copies (lines end in CR)\n"
     "\n"
     "--program-folder names the folder with the usage-standard files that old project files\n"
     "need (default: the folder of orva-cli); --lang chooses the language of messages and\n"
@@ -47,12 +58,16 @@ constexpr const char* helpText =
     "\n"
     "Exit codes:\n"
     "  info, convert     0 success, 1 a file cannot be read or written\n"
+    "  print             0 printed, 1 refused by the level checks (their texts are printed),\n"
+    "                    2 a file cannot be read or written\n"
     "  compute, balance  0 the balance is valid, 1 a check of the balance failed (its status\n"
     "                    message is printed), 2 a file cannot be read or written or the\n"
     "                    computation failed (\"Fehler ...\")\n"
     "  export            0 written, 1 not exported (a check of the balance or of the export\n"
     "                    failed, or the GEAK file would exceed 3000 lines), 2 a file cannot be\n"
     "                    read or written or the computation failed\n"
+    "  graph             as compute; 1 also when the graph has nothing to show (no buffer\n"
+    "                    zone, an incorrect component), the picture is written all the same\n"
     "  every command     2 for a wrong command line\n";
 
 int usageError(const std::string& command, std::int16_t language) {
@@ -103,7 +118,7 @@ int balance(const std::vector<std::string>& args, const orva::cli::Options& opti
 // export geak|polysun|materials IN [-o OUT] [--decimal .|,]
 int exportCommand(const std::vector<std::string>& args, const orva::cli::Options& options) {
   using orva::cli::ExportKind;
-  if (args.size() < 3) return usageError(args[0]);
+  if (args.size() < 3) return usageError(args[0], options.language);
   ExportKind kind;
   if (args[1] == "geak") {
     kind = ExportKind::Geak;
@@ -112,7 +127,7 @@ int exportCommand(const std::vector<std::string>& args, const orva::cli::Options
   } else if (args[1] == "materials") {
     kind = ExportKind::Materials;
   } else {
-    return usageError(args[0] + " " + args[1]);
+    return usageError(args[0] + " " + args[1], options.language);
   }
   std::optional<std::string> in, out;
   std::optional<char> separator;
@@ -125,11 +140,52 @@ int exportCommand(const std::vector<std::string>& args, const orva::cli::Options
     } else if (!in && args[i] != "-o" && args[i] != "--decimal") {
       in = args[i];
     } else {
-      return usageError(args[0]);
+      return usageError(args[0], options.language);
     }
   }
-  if (!in) return usageError(args[0]);
+  if (!in) return usageError(args[0], options.language);
   return orva::cli::Export(kind, *in, out.value_or(""), separator.value_or('.'), options);
+}
+
+// print IN --doc D [--level N] -o OUT [--stamp S]
+int print(const std::vector<std::string>& args, const orva::cli::Options& options) {
+  using orva::cli::PrintDocument;
+  orva::cli::PrintRequest request;
+  bool document = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const bool value = i + 1 < args.size();
+    if (args[i] == "--doc" && value) {
+      const std::string d = args[++i];
+      document = true;
+      if (d == "title") {
+        request.document = PrintDocument::Title;
+      } else if (d == "components") {
+        request.document = PrintDocument::Components;
+      } else if (d == "heat") {
+        request.document = PrintDocument::Heat;
+      } else if (d == "catalog") {
+        request.document = PrintDocument::Catalog;
+      } else if (d == "proof") {
+        request.document = PrintDocument::Proof;
+      } else {
+        return usageError(args[0], options.language);
+      }
+    } else if (args[i] == "--level" && value) {
+      const std::string l = args[++i];
+      if (l.size() != 1 || l[0] < '0' || l[0] > '4') return usageError(args[0], options.language);
+      request.level = l[0] - '0';
+    } else if (args[i] == "-o" && value) {
+      request.out = args[++i];
+    } else if (args[i] == "--stamp" && value) {
+      request.stamp = args[++i];
+    } else if (request.in.empty() && args[i][0] != '-') {
+      request.in = args[i];
+    } else {
+      return usageError(args[0], options.language);
+    }
+  }
+  if (request.in.empty() || request.out.empty() || !document) return usageError(args[0], options.language);
+  return orva::cli::Print(request, options);
 }
 
 }  // namespace
@@ -161,6 +217,8 @@ int main(int argc, char** argv) {
   if (command == "compute") return compute(args, options);
   if (command == "balance") return balance(args, options);
   if (command == "export") return exportCommand(args, options);
+  if (command == "print") return print(args, options);
+  if (command == "graph") return orva::cli::GraphCommand(args, options);
   if (command.empty()) {
     std::cout << helpText;
     return orva::cli::exitUsage;

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "files/fileerror.h"
-
 namespace orva {
 
 class LineStore {

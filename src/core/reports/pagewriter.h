@@ -1,6 +1,7 @@
 // The primitives every printed document is written with; renderers put them on paper or text.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace orva {
@@ -25,6 +26,9 @@ class PageWriter {
   virtual void newPage() = 0;
   virtual void endDocument() = 0;
   virtual double position() const = 0;
+  // The system's description of a failure of the device (no printer, a file that cannot be
+  // written); nullopt while all is well.
+  virtual std::optional<std::string> failure() const { return std::nullopt; }
 };
 
 inline double lineHeight(float fontSize) {

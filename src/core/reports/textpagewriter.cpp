@@ -37,4 +37,23 @@ void TextPageWriter::endDocument() {
   ended_ = true;
 }
 
+std::string PagesText(const TextPageWriter& writer) {
+  std::string out;
+  bool first = true;
+  for (const auto& page : writer.pages()) {
+    if (!first) out += "\f\n";
+    first = false;
+    std::size_t lines = page.size();
+    // The line begun after the last end of line is empty unless text followed it.
+    if (lines > 0 && page.back().empty()) --lines;
+    for (std::size_t i = 0; i < lines; ++i) {
+      const std::string& line = page[i];
+      const std::size_t end = line.find_last_not_of(' ');
+      out.append(line, 0, end == std::string::npos ? 0 : end + 1);
+      out += '\n';
+    }
+  }
+  return out;
+}
+
 }  // namespace orva

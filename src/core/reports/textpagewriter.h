@@ -30,4 +30,7 @@ class TextPageWriter : public PageWriter {
   bool ended_ = false;
 };
 
+// The pages as text: lines without trailing blanks, a form feed line between pages.
+std::string PagesText(const TextPageWriter& writer);
+
 }  // namespace orva

@@ -16,6 +16,8 @@ std::string inFolder(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
+}  // namespace
+
 const std::array<BiText, 5> artVorhabenList{{
     {"", ""},
     {"Neubau", "nouvelle construction"},
@@ -23,8 +25,6 @@ const std::array<BiText, 5> artVorhabenList{{
     {"Umbau", "transformation"},
     {"Umnutzung", "changement d'affectation"},
 }};
-
-}  // namespace
 
 std::string ProjectPathFromArgument(const std::string& argument) {
   std::string path = argument;

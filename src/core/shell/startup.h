@@ -1,12 +1,16 @@
 // Start-up of the program: settings, catalog, usage standard, command line.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "model/program.h"
 
 namespace orva {
+
+// The kinds of building project ([0] none), as start-up puts them into the state.
+extern const std::array<BiText, 5> artVorhabenList;
 
 struct StartupResult {
   std::optional<std::string> fatalError;  // shown, then the program ends

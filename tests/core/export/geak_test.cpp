@@ -9,7 +9,11 @@
 #include <fstream>
 #include <functional>
 
+#include "export/materials.h"
+#include "export/polysun.h"
 #include "exportfixture.h"
+#include "model/arith.h"
+#include "projectgen.h"
 #include "scriptedasker.h"
 #include "tempdir.h"
 
@@ -189,6 +193,8 @@ TEST(GeakElements, LinesOfEachKind) {
   EXPECT_EQ(attachedWindows[0].at("FS"), "0");  // no sun from a room at 5 °C
   EXPECT_EQ(attachedWindows[0].at("BFactor"), "0.6");
   EXPECT_EQ(attachedWindows[0].at("ExpertCodeParent"), "2-8");
+  s->data.envelopeRows[5].Tn = 91;  // the same window into a buffer zone gets its sun
+  EXPECT_EQ(blocksOf(filled(*s), "WindowTowardsAttachedRoom")[0].at("FS"), " 1.0000000");
   const auto attachedDoors = blocksOf(doc, "DoorTowardsAttachedRoom");
   ASSERT_EQ(attachedDoors.size(), 1u);
   EXPECT_EQ(attachedDoors[0].at("ExpertCode"), "80");
@@ -260,6 +266,9 @@ TEST(GeakElements, BlockRules) {
     const std::string open = std::string("<n1:") + c.kind + ">";
     EXPECT_EQ(std::count(without.begin(), without.end(), open), 0);
     EXPECT_EQ(without.back(), "</n1:SIAImportPlus>");
+    // The single home keeps its usage block with the Area line (no window among them).
+    EXPECT_EQ(without[48], "<n1:SingleHomeBuildingUsage>");
+    EXPECT_EQ(without[49], "<n1:Area>150</n1:Area>");
   }
 }
 
@@ -298,7 +307,9 @@ TEST(GeakElements, FloorsAfterAFloorCountTheirNetArea) {
 TEST(GeakElements, OpeningsWithoutWallAreReportedAndWrittenWithParentZero) {
   auto s = smallHouse();
   ProjectData& d = s->data;
-  d.envelopeRows[4].Ori = 7;  // the W window's wall faces NW: no parent
+  d.envelopeRows[4].Ori = 7;  // the W window's wall faces NW: no parent, although ...
+  d.envelopeRows[8].Ori = 6;  // ... a later row faces W and deducts an area
+  d.envelopeRows[8].Aab = 0.5f;
   addRow(d, 9, 5, 1, 1);      // a roof light as the last row: no row after it
   d.envelopeRows[6].Tn = 91;  // the cellar door looks into a buffer zone ...
   d.components[8].bEff = 0;   // ... whose b was never found
@@ -321,6 +332,66 @@ TEST(GeakElements, OpeningsWithoutWallAreReportedAndWrittenWithParentZero) {
   EXPECT_EQ(windows[2].at("ExpertCodeParent"), "0");  // a roof light's parent is the roof's code
   // The door's b stays what the template has.
   EXPECT_EQ(blocksOf(doc, "DoorTowardsAttachedRoom")[0].at("BFactor"), "");
+}
+
+// The parent of an opening added after the small house (its first row is 13): the search
+// reaches ten rows on, stops at the first deducting row, and a roof's code has no orientation
+// for openings to the outside only.
+TEST(GeakElements, ParentSearchBounds) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectData&)> rows;
+    const char* kind;
+    bool last;  // the added element is the last of its kind (else the first)
+    const char* parent;
+    const char* message;  // nullptr: none
+  };
+  const auto opening = [](int ori, int art, int walls, int deductingWallOri) {
+    return [=](ProjectData& d) {
+      addRow(d, ori, art, 1, 1);
+      for (int k = 0; k < walls; ++k) addRow(d, ori, 1, 2, 3);
+      addRow(d, deductingWallOri, 1, 4, 3, 1);
+    };
+  };
+  const Case cases[] = {
+      {"deducting row ten rows on", opening(3, 5, 9, 3), "Window", false, "1-3", nullptr},
+      {"eleven rows on is too far", opening(3, 5, 10, 3), "Window", false, "0-3",
+       "Fenster Zeile N=13 kann nicht zugeordnet werden"},
+      {"the first deducting row faces elsewhere",
+       [](ProjectData& d) {
+         addRow(d, 3, 5, 1, 1);
+         addRow(d, 4, 1, 4, 3, 1);
+         addRow(d, 3, 1, 4, 3, 1);
+       },
+       "Window", false, "0-3", "Fenster Zeile N=13 kann nicht zugeordnet werden"},
+      {"door to the outside in the roof",
+       [](ProjectData& d) {
+         addRow(d, 9, 7, 1, 1);
+         addRow(d, 9, 3, 2, 2, 1);
+       },
+       "Door", true, "3", nullptr},
+      {"door to an attached room in the ceiling",
+       [](ProjectData& d) {
+         addRow(d, 9, 8, 1, 1).Tn = 5;
+         addRow(d, 9, 2, 2, 2, 1).Tn = 5;
+       },
+       "DoorTowardsAttachedRoom", true, "2-9", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = smallHouse();
+    c.rows(s->data);
+    test::ScriptedAsker asker;
+    const auto blocks = blocksOf(filled(*s, asker), c.kind);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ((c.last ? blocks.back() : blocks.front()).at("ExpertCodeParent"), c.parent);
+    if (c.message) {
+      ASSERT_EQ(asker.asked.size(), 1u);
+      EXPECT_EQ(asker.asked[0].text.de, c.message);
+    } else {
+      EXPECT_TRUE(asker.asked.empty());
+    }
+  }
 }
 
 TEST(GeakElements, WindowsTowardsHeatedRoomsAreReportedWithoutBufferZone) {
@@ -440,6 +511,46 @@ TEST(GeakCommand, RefusalsAndFailures) {
             "Fehler beim Speichern von " + (dir.path() / "fehlt" / "Haus.xml").string() + ": ", 0),
         0u);
     EXPECT_EQ(s->app.StatusLine, "Datei  x  geöffnet");
+  }
+}
+
+}  // namespace
+}  // namespace orva
+
+namespace orva {
+namespace {
+
+// Every capacity used with values of every magnitude: the exports end with their file or a
+// reported failure, never with a crash or a document cut short.
+TEST(ExportRobustness, LargestProjects) {
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    auto s = test::ProjectGenerator(seed).largest();
+    s->programFolder = ORVA_PROGRAM_FOLDER;
+    s->data.project.ZoneCount = 1;
+    s->data.zoneStandards[1].Gek = static_cast<std::int16_t>(1 + seed % 2);
+    for (Component& c : s->data.components) {
+      for (auto& codes : c.Co) {
+        for (std::int16_t& code : codes) code = static_cast<std::int16_t>(code % (materialMax + 1));
+      }
+    }
+    test::ScriptedAsker asker;
+    auto store = test::geakTemplate();
+    try {
+      if (FillGeak(*s, *store, asker)) {
+        EXPECT_EQ(store->document().back(), "</n1:SIAImportPlus>");
+      }
+    } catch (const ArithmeticError&) {
+    }
+    EXPECT_FALSE(
+        FillPolysun(*s, ReadTemplate(std::string(ORVA_PROGRAM_FOLDER) + "/" + polysunTemplateName))
+            .empty());
+    try {
+      const std::string text =
+          MaterialExtractText(s->data, ComputeMaterialQuantities(s->data), "01.01.2026", '.');
+      EXPECT_EQ(text.substr(text.size() - 1), "\r");
+    } catch (const ArithmeticError&) {
+    }
   }
 }
 
