@@ -39,7 +39,8 @@ std::string defaultProgramFolder() {
 
 }  // namespace
 
-std::unique_ptr<ProgramState> openProject(const std::string& path, const Options& options) {
+std::unique_ptr<ProgramState> openProject(const std::string& path, const Options& options,
+                                          std::string* tag) {
   auto state = std::make_unique<ProgramState>();
   state->ProgramTag = programTag;
   state->Language = options.language;
@@ -49,7 +50,7 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
       options.programFolder.empty() ? defaultProgramFolder() : options.programFolder;
   state->app.OpenPath = path;
   BatchAsker asker(options.language);
-  const FileOutcome outcome = ReadProjectHead(*state, path, asker);
+  const FileOutcome outcome = ReadProjectHead(*state, path, asker, tag);
   if (!outcome.ok) {
     std::cerr << (outcome.error ? FileMessage(openPrefix, path, *outcome.error, options.language)
                                 : outcome.message)
