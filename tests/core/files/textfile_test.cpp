@@ -121,14 +121,16 @@ TEST(TextWriter, KeepsTheFileReadableWhateverTheTexts) {
   EXPECT_EQ(in.readInt(), 1);
 }
 
+// Every kind of target is in the table of safefile_test; here only that save reports through
+// an exception and trySave through its status.
 TEST(TextWriter, FailedSaveLeavesThePreviousFile) {
   test::TempDir dir;
   const std::string target = dir.write("p.txt", "old content");
-  std::filesystem::create_directory(dir.file("folder.txt"));
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read);
   TextWriter out;
   out.line("new content");
-  EXPECT_THROW(out.save(dir.file("folder.txt")), FileError);
-  EXPECT_THROW(out.save(dir.file("none/p.txt")), FileError);
+  EXPECT_THROW(out.save(target), FileError);
+  EXPECT_EQ(out.trySave(target), fileErrors::readOnly);
   EXPECT_EQ(test::readBytes(target), "old content");
 }
 
