@@ -7,6 +7,7 @@
 
 #include "filechooser.h"
 #include "filemenu.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow.h"
 #include "messageasker.h"
 #include "qtext.h"

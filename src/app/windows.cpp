@@ -4,7 +4,9 @@
 #include "components/componentwindows.h"
 #include "exportmenu.h"
 #include "files/catalogwindow.h"
+#include "graphs/graphwindow.h"
 #include "mainwindow.h"
+#include "reports/printwindow.h"
 
 namespace orva::app {
 
@@ -13,6 +15,8 @@ void registerWindows(MainWindow& window) {
   w->registerOpener("mnuBauteile", [w] { openComponentsEntry(w->context(), *w); });
   w->registerOpener("mnuBaukatalog", [w] { openCatalogWindow(w->context(), *w, false); });
   registerExports(window);
+  registerGraphWindow(window);
+  registerPrintWindow(window);
 }
 
 }  // namespace orva::app

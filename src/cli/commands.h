@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orva::cli {
 
@@ -38,6 +39,7 @@ int Balance(const std::string& in, OutputFormat format, const Options& options);
 // to `out`), the material extract to stdout (or `out`).
 int Export(ExportKind kind, const std::string& in, const std::string& out, char decimalSeparator,
            const Options& options);
+
 enum class PrintDocument { Title, Components, Heat, Catalog, Proof };
 
 struct PrintRequest {
@@ -49,5 +51,8 @@ struct PrintRequest {
 
 // Prints a document of the print window to PDF or plain text; 1 when the level checks refuse it.
 int Print(const PrintRequest& request, const Options& options);
+
+// graph IN --kind K ...: one graph of the graph window as SVG or PNG, or its export text.
+int GraphCommand(const std::vector<std::string>& args, const Options& options);
 
 }  // namespace orva::cli

@@ -46,6 +46,11 @@ constexpr const char* helpText =
     "                    title page, component and heat protocol as one job); --level runs the\n"
     "                    checks of that proof kind first, as the print window does; the fonts\n"
     "                    and margins come from the program folder's settings\n"
+    "  graph IN --kind 6|7|12|14|16|18|50|60 [--item N] [--zoom 1|1.25]\n"
+    "        [--date YYYY-MM-DD] (-o OUT.svg|OUT.png | --data)\n"
+    "                    recompute as balance does and draw one graph of the graph window\n"
+    "                    (--item: zone, buffer zone, component, or page of kind 50), or print\n"
+    "                    the tab-separated data its export button copies (lines end in CR)\n"
     "\n"
     "--program-folder names the folder with the usage-standard files that old project files\n"
     "need (default: the folder of orva-cli); --lang chooses the language of messages and\n"
@@ -61,6 +66,8 @@ constexpr const char* helpText =
     "  export            0 written, 1 not exported (a check of the balance or of the export\n"
     "                    failed, or the GEAK file would exceed 3000 lines), 2 a file cannot be\n"
     "                    read or written or the computation failed\n"
+    "  graph             as compute; 1 also when the graph has nothing to show (no buffer\n"
+    "                    zone, an incorrect component), the picture is written all the same\n"
     "  every command     2 for a wrong command line\n";
 
 int usageError(const std::string& command, std::int16_t language) {
@@ -211,6 +218,7 @@ int main(int argc, char** argv) {
   if (command == "balance") return balance(args, options);
   if (command == "export") return exportCommand(args, options);
   if (command == "print") return print(args, options);
+  if (command == "graph") return orva::cli::GraphCommand(args, options);
   if (command.empty()) {
     std::cout << helpText;
     return orva::cli::exitUsage;
