@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -373,17 +374,29 @@ class TestComponentWindows : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("next");
-    QTest::newRow("Fs1") << "txtFs1" << 3 << "txtFs2";
-    QTest::newRow("code") << "txtCo1" << 1 << "txtD1";
-    QTest::newRow("escape") << "txtFs1" << -1 << "txtFs1";
+    QTest::addColumn<int>("position");
+    QTest::newRow("Fs1") << "txtFs1" << 3 << "txtFs2" << 0;
+    QTest::newRow("code") << "txtCo1" << 1 << "txtD1" << 0;
+    QTest::newRow("escape") << "txtFs1" << -1 << "txtFs1" << 0;
+    QTest::newRow("df of a wall") << "txtDeqb" << 0 << "cboUg" << 8;
   }
   void lookupFillsTheFieldThatAsked() {
     QFETCH(QString, field);
     QFETCH(int, row);
     QFETCH(QString, next);
+    QFETCH(int, position);
     Fixture fx;
+    Component& floor = fx.state->data.components[4];
+    floor.Bauteilbez = "Kellerboden";
+    floor.Wahl = 5;
+    floor.Lbo = 10;
+    floor.Bbo = 8;
+    floor.Peri = 36;
+    floor.Deq = 5.64f;
+    floor.Zue = 1.5f;
     ComponentEditor* w = fx.editor(6);
     type(w, "txtBauteilbez", "Wand");
+    if (position) chooseType(w, position);
     auto* f = child<QLineEdit>(w, field.toLatin1().constData());
     f->setFocus();
     const QString before = f->text();
@@ -406,6 +419,11 @@ class TestComponentWindows : public QObject {
     } else if (field == "txtFs1") {
       QCOMPARE(f->text().toStdString(), NumberText(ShadingFactorOfLine(chosenLine.toStdString())));
       QCOMPARE(fx.state->data.components[6].Fs1, ShadingFactorOfLine(chosenLine.toStdString()));
+    } else if (field == "txtDeqb") {
+      QVERIFY(chosenLine.startsWith("  4 Kellerboden"));
+      QCOMPARE(fx.state->data.components[6].Deqb, 5.64f);
+      QCOMPARE(fx.state->data.components[6].Zue, 1.5f);
+      QCOMPARE(f->text(), QString("5.64"));
     } else {
       QCOMPARE(chosenLine.left(4), QString("   2"));
       QCOMPARE(f->text(), QString("2"));
@@ -538,6 +556,57 @@ class TestComponentWindows : public QObject {
     type(w, "txtD1", "6");
     QTest::qWait(20);
     QCOMPARE(fx.asker.asked.size(), std::size_t(2));
+    w->close();
+  }
+
+  void defineMaterialFromTheCodesTable() {
+    Fixture fx;
+    fx.state->data.project.ShortName.clear();
+    ComponentEditor* w = fx.editor(2);
+    auto* code = child<QLineEdit>(w, "txtCo1");
+    code->setFocus();
+    bool catalogSeen = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<LookupDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      QTimer::singleShot(0, [&, dialog] {
+        // The catalog window is modal above the table.
+        auto* catalog = fx.owner->findChild<CatalogWindow*>();
+        if (!catalog || !catalog->isVisible()) {
+          dialog->reject();
+          return;
+        }
+        catalogSeen = QApplication::activeModalWidget() == catalog;
+        child<QLineEdit>(catalog, "txtCo")->setText("77");
+        child<QLineEdit>(catalog, "txtMat")->setText("Schaumglas");
+        child<QLineEdit>(catalog, "txtRho")->setText("115");
+        child<QLineEdit>(catalog, "txtLa")->setText("0.041");
+        QTest::mouseClick(child<QPushButton>(catalog, "cmdDef"), Qt::LeftButton);
+        catalog->close();
+        // Back in the table, which lists the new material once the catalog window is gone.
+        auto pickNew = std::make_shared<std::function<void(int)>>();
+        *pickNew = [&, dialog, pickNew](int tries) {
+          auto* list = dialog->findChild<QListWidget*>("lstKlima");
+          const auto found = list->findItems("Schaumglas", Qt::MatchContains);
+          if (found.size() != 1) {
+            if (tries > 0)
+              QTimer::singleShot(20, [pickNew, tries] { (*pickNew)(tries - 1); });
+            else
+              dialog->reject();
+            return;
+          }
+          list->setCurrentItem(found[0]);
+          QTest::mouseClick(dialog->findChild<QPushButton*>("cmdWahl"), Qt::LeftButton);
+        };
+        QTimer::singleShot(0, [pickNew] { (*pickNew)(100); });
+      });
+      QTest::mouseClick(dialog->findChild<QPushButton*>("cmdDef"), Qt::LeftButton);
+    });
+    QTest::keyClick(code, Qt::Key_F2);
+    QVERIFY(catalogSeen);
+    QCOMPARE(fx.state->data.materials[77].Name, std::string("Schaumglas"));
+    QCOMPARE(code->text(), QString("77"));
+    QCOMPARE(child<QLabel>(w, "txtMat1")->text(), QString("Schaumglas"));
     w->close();
   }
 
