@@ -164,10 +164,12 @@ int Print(const PrintRequest& request, const Options& options) {
     job.Level = std::int16_t(*request.level);
     if (check.clean() && *request.level > 0) job.DocWord = state->text(check.docWord);
     if (!enabled(check, request.document)) {
-      const std::string& message = state->text(check.message);
-      std::cout << (message.empty() ? std::string("Dokument bei dieser Nachweisart gesperrt")
-                                    : message)
-                << "\n";
+      // A clean check that leaves the document's button disabled has no text of its own.
+      const BiText refusal = check.clean()
+                                 ? BiText{"Dokument bei dieser Nachweisart gesperrt",
+                                          "Document non imprimable pour ce type d'imprimé"}
+                                 : check.message;
+      std::cout << state->text(refusal) << "\n";
       return exitCheckFailed;
     }
   }

@@ -74,6 +74,18 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "components refused with edited climate data (${rc})")
 endif()
 
+# A document the proof kind does not print is refused in the language asked for.
+foreach(case "de;Dokument bei dieser Nachweisart gesperrt" "fr;Document non imprimable pour ce type d'imprimé")
+  list(GET case 0 lang)
+  list(GET case 1 expected)
+  execute_process(COMMAND ${CLI} print ${EXAMPLES}/Einfamilienhaus.do --doc heat --level 1
+    --lang ${lang} -o ${WORK}/no.txt --program-folder ${PROGRAM_FOLDER}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 1 OR NOT out STREQUAL "${expected}\n" OR EXISTS ${WORK}/no.txt)
+    message(FATAL_ERROR "heat protocol at level 1 not refused in ${lang} (${rc}): ${out}")
+  endif()
+endforeach()
+
 # A PDF that cannot be written is reported and leaves nothing behind.
 execute_process(COMMAND ${CLI} print ${EXAMPLES}/Einfamilienhaus.do --doc catalog
   -o ${WORK}/missing/catalog.pdf --program-folder ${PROGRAM_FOLDER}

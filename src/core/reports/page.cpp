@@ -32,34 +32,40 @@ PrintJob OpenPrintJob(ProgramState& state, const std::string& stamp) {
 Page::Page(PageWriter& writer, const ProgramState& state, PrintJob& job)
     : w_(writer), state_(state), job_(job) {}
 
+void Page::setFont(const std::string& name, bool bold, float size) {
+  name_ = name;
+  bold_ = bold;
+  size_ = size;
+  w_.setFont({name_, bold_, size_});
+}
+
 void Page::normal() {
   const Settings& s = state_.settings;
-  bold_ = s.Fobo0 != flagFalse;
-  size_ = s.Fosi0;
-  w_.setFont({s.Fona0, bold_, size_});
+  setFont(s.Fona0, s.Fobo0 != flagFalse, s.Fosi0);
 }
 
 void Page::titleFont(float extraSize) {
   const Settings& s = state_.settings;
-  bold_ = s.Fobo1 != flagFalse;
-  size_ = s.Fosi1 + extraSize;
-  w_.setFont({s.Fona1, bold_, size_});
+  setFont(s.Fona1, s.Fobo1 != flagFalse, s.Fosi1 + extraSize);
 }
 
 void Page::bold(bool on) {
-  bold_ = on;
-  w_.setFont({state_.settings.Fona0, bold_, size_});
+  setFont(state_.settings.Fona0, on, size_);
 }
 
 void Page::size(float points) {
-  size_ = points;
-  w_.setFont({state_.settings.Fona0, bold_, size_});
+  setFont(state_.settings.Fona0, bold_, points);
 }
 
 bool Page::keepOnPage() {
   if (inHeader_ || w_.position() + size_ / 60.0 <= state_.settings.Pglen + 1e-9) return false;
+  // The header prints in the normal font; the moved line goes on in the font it was begun in.
+  const std::string name = name_;
+  const bool bold = bold_;
+  const float size = size_;
   w_.newPage();
   kopf();
+  setFont(name, bold, size);
   return true;
 }
 

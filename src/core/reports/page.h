@@ -85,9 +85,12 @@ class Page {
   // no layout rule can print below the printable area.
   bool keepOnPage();
 
+  void setFont(const std::string& name, bool bold, float size);
+
   PageWriter& w_;
   const ProgramState& state_;
   PrintJob& job_;
+  std::string name_;
   bool bold_ = false;
   float size_ = 10;
   bool inHeader_ = false;

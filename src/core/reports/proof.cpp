@@ -6,9 +6,13 @@ namespace orva {
 PrintFailure PrintProof(ProgramState& state, PrintJob& job, PageWriter& writer) {
   job.Batch = true;
   PrintFailure first = PrintTitleDocument(state, job, writer);
+  const bool heatFollows = job.Level > 1;
+  // The component protocol keeps the job open only for a heat protocol after it. Before a proof
+  // kind is chosen (level 0) none follows, and an open job would end on an empty sheet.
+  if (!heatFollows) job.Batch = false;
   PrintFailure next = PrintComponentProtocol(state, job, writer);
   if (!first) first = next;
-  if (job.Level > 1) {
+  if (heatFollows) {
     next = PrintHeatProtocol(state, job, writer);
     if (!first) first = next;
   }

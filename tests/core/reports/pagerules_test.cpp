@@ -2,6 +2,7 @@
 // and over a project that fills every capacity.
 #include <cmath>
 #include <regex>
+#include <tuple>
 
 #include "balance/balance.h"
 #include "balance/balancefixture.h"
@@ -20,19 +21,20 @@ class RecordingWriter : public TextPageWriter {
     double top;
     float size;
     std::string text;
+    PrintFont font;
   };
   void setFont(const PrintFont& font) override {
-    size_ = font.size;
+    font_ = font;
     TextPageWriter::setFont(font);
   }
   void text(const std::string& s) override {
-    if (!s.empty()) placed.push_back({pages().size(), position(), size_, s});
+    if (!s.empty()) placed.push_back({pages().size(), position(), font_.size, s, font_});
     TextPageWriter::text(s);
   }
   std::vector<Placed> placed;
 
  private:
-  float size_ = 10;
+  PrintFont font_;
 };
 
 // Every capacity filled with values of any magnitude, results included.
@@ -181,6 +183,44 @@ TEST(PageModel, HeaderShowsTheDemandFromLevelTwoOnInTheDisplayUnit) {
     }
     EXPECT_EQ(job.PageNo, 2);
   }
+}
+
+// A line without room left goes to the next page below its header, in the font it was begun in:
+// the header sets the normal font for itself.
+TEST(PageModel, ALineMovedBelowANewHeaderKeepsItsFont) {
+  auto state = openExample("Einfamilienhaus.do", 0);
+  shippedSettings(state->settings);
+  state->settings.Fona1 = "Title Face";
+  PrintJob job = jobFor(*state, -1);
+  RecordingWriter writer;
+  Page page(writer, *state, job);
+  ASSERT_TRUE(page.kopf());
+  // Room for a normal line, not for a title line (12 pt).
+  while (page.linesLeft() >= 1.2) page.empty();
+  ASSERT_GE(page.linesLeft(), 1.0);
+  page.title({"TITEL", "TITRE"});
+  while (page.linesLeft() >= 1.0) page.empty();
+  page.bold(true);
+  page.at(0, "FETT");
+  page.bold(false);
+  page.end();
+  const auto placedText = [&](const std::string& text) {
+    for (const auto& p : writer.placed) {
+      if (p.text == text) return p;
+    }
+    ADD_FAILURE() << text << " not printed";
+    return RecordingWriter::Placed{};
+  };
+  const auto title = placedText("TITEL");
+  EXPECT_EQ(title.page, 2u);
+  EXPECT_EQ(std::tie(title.font.name, title.font.bold, title.font.size),
+            std::make_tuple("Title Face", true, 12.0f));
+  const auto bold = placedText("FETT");
+  EXPECT_EQ(bold.page, 3u);
+  EXPECT_EQ(std::tie(bold.font.name, bold.font.bold, bold.font.size),
+            std::make_tuple("DejaVu Sans Mono", true, 10.0f));
+  // The header of each new page is in the normal font all the same.
+  EXPECT_EQ(writer.placed[writer.placed.size() - 2].font.bold, false);
 }
 
 TEST(PageModel, PlainNumbers) {
