@@ -269,5 +269,18 @@ TEST(SystemSections, SmallUValuesTakeThreeDecimalsAndMarksTheirLegends) {
   EXPECT_TRUE(lineStarting(all, "#: nach SN EN ISO 13370").empty());
 }
 
+// The floor's title line stands at the margin; its values and the wall's line are indented.
+TEST(ComponentProtocol, GroundFloorTitleAtTheMargin) {
+  for (const std::int16_t language : {std::int16_t(0), std::int16_t(1)}) {
+    auto state = openExample("Mehrfamilienhaus_Puffer.do", language);
+    shippedSettings(state->settings);
+    const auto all = print(*state, Doc::Components, 2);
+    const std::string title =
+        language ? "Plancher sur terre ISO 13370" : "Boden gegen Erde ISO 13370";
+    EXPECT_EQ(lineStarting(all, title), "     " + title) << language;
+    EXPECT_FALSE(lineStarting(all, "     L*B[m*m]= 20  12   P[m]= 64").empty()) << language;
+  }
+}
+
 }  // namespace
 }  // namespace orva::test
