@@ -282,5 +282,34 @@ TEST(ComponentProtocol, GroundFloorTitleAtTheMargin) {
   }
 }
 
+// The orientation rows of the French component list give each row's loss per m2 of the
+// building's AE, as the summary form does: a component of one zone of several shows the same
+// QT in both forms.
+TEST(SystemSections, OrientationRowsShareTheBuildingsAreaBase) {
+  auto state = openExample("Mehrfamilienhaus_Puffer.do", 1);
+  shippedSettings(state->settings);
+  const auto all = print(*state, Doc::Title, 2);
+  const std::string floor = lineStarting(all, "  3  Bodenplatte");
+  const Component& slab = state->data.components[3];
+  ASSERT_GT(state->data.zones[2].AE, 0);
+  ASSERT_LT(state->data.zones[2].AE, state->data.zones[0].AE);
+  EXPECT_EQ(Utf8Mid(floor, 63, 16),
+            FormatField(slab.Asum, 8, 1) +
+                FormatField(float(slab.QT / state->data.project.UnitFactor), 8, 1))
+      << floor;
+  // The wall spread over both zones and four facades adds up to its summary value.
+  double sum = 0;
+  bool inWall = false;
+  for (const std::string& line : all) {
+    if (line.compare(0, 12, "       1  Au") == 0)
+      inWall = true;
+    else if (inWall && line.compare(0, 12, std::string(12, ' ')) != 0)
+      break;
+    if (inWall) sum += std::stod(Utf8Mid(line, 71, 8));
+  }
+  const Component& wall = state->data.components[1];
+  EXPECT_NEAR(sum, wall.QT / state->data.project.UnitFactor, 0.2);
+}
+
 }  // namespace
 }  // namespace orva::test
