@@ -67,6 +67,37 @@ TEST(SingleComponentProof, VerdictsAllowHalfAUnitOfTheSecondDecimal) {
             "     Alle Bauteile erfüllen Anforderungen ?  Nein");
 }
 
+// The overall answer is "Nein" exactly when some row of the three lists says "Nein": a thermal
+// bridge just above its limit fails in its list without tolerance, and so fails overall.
+TEST(SingleComponentProof, OverallVerdictAgreesWithTheLists) {
+  struct Case {
+    std::int16_t wahl;
+    float value, limit;
+    const char* row;
+    const char* overall;
+  };
+  const Case cases[] = {
+      {3, 0.301f, 0.30f, "Nein", "Nein"}, {4, 0.304f, 0.30f, "Nein", "Nein"},
+      {3, 0.30f, 0.30f, "Ja", "Ja"},      {0, 0.304f, 0.30f, "Ja", "Ja"},
+      {0, 0.305f, 0.30f, "Nein", "Nein"}, {3, 0.40f, 0.0f, "", "Ja"},
+  };
+  for (const Case& t : cases) {
+    auto state = house();
+    Component& k = state->data.components[9];
+    k = state->data.components[7];
+    k.Wahl = t.wahl;
+    k.Bauteilbez = "Probe";
+    k.U = t.value;
+    k.Umax[0] = t.limit;
+    const auto all = print(*state, Doc::Title, 1);
+    const std::string row = lineStarting(all, "  9  Probe");
+    EXPECT_EQ(Utf8Mid(row, 87), t.row) << t.wahl << " " << t.value;
+    EXPECT_EQ(lineStarting(all, "Alle Bauteile erfüllen Anforderungen ?  "),
+              std::string("     Alle Bauteile erfüllen Anforderungen ?  ") + t.overall)
+        << t.wahl << " " << t.value;
+  }
+}
+
 TEST(SingleComponentProof, LongObjectNameStandsBelowItsHead) {
   auto state = house();
   const std::string name(70, 'x');
