@@ -178,7 +178,7 @@ void ComponentProtocol::ground(const Component& k, double b) {
     p_.at(5, p_.tr({"Wand gegen Erde ISO 13370  ", "Mur de sous-sol ISO 13370  "}) +
                  "dw[m]=" + rounded(k.Deq) + " df[m]=" + rounded(k.Deqb));
   } else {
-    p_.at(5, p_.tr({"Boden gegen Erde ISO 13370", "Plancher sur terre ISO 13370"}));
+    p_.at(0, p_.tr({"Boden gegen Erde ISO 13370", "Plancher sur terre ISO 13370"}));
     p_.end();
     p_.at(5, "L*B[m*m]=" + Plain(k.Lbo) + Plain(k.Bbo) + "  P[m]=" + Plain(k.Peri) +
                  " w[m]=" + Plain(k.Wall) + " df[m]=" + rounded(k.Deq));

@@ -291,13 +291,18 @@ void Sections::components() {
       p_.end();
       continue;
     }
+    // A row's loss is held per m2 of its own zone's AE; the column, like the summary form and
+    // the component's QT, is per m2 of the building's AE, so that the rows of a component in
+    // several zones add up to its QT.
     std::array<double, 10> area{}, loss{};
     for (int r = 0; r <= lastRow; ++r) {
       const EnvelopeRow& row = d_.envelopeRows[r];
       if (row.Art != c || row.Ori < 1 || row.Ori > 18) continue;
       const int k9 = row.Ori >= 9 ? 9 : row.Ori;
       area[std::size_t(k9)] += row.A;
-      loss[std::size_t(k9)] += row.QTm[0];
+      if (row.Nu >= 1 && row.Nu <= n_) {
+        loss[std::size_t(k9)] += row.QTm[0] * Ratio(tz(row.Nu).AE, tz(0).AE);
+      }
     }
     bool first = true;
     for (int o = 1; o <= 9; ++o) {

@@ -223,12 +223,18 @@ void TitleDocument::singleComponentProof() {
   p_.end();
   p_.empty(2);
 
-  // The limit is met up to half a unit of the printed second decimal, in single precision.
+  // A flat component meets its limit up to half a unit of the printed second decimal, in single
+  // precision; a thermal bridge has no tolerance.
   const auto fails = [](const Component& c) { return c.U >= float(c.Umax[0] + 0.005f); };
+  const auto bridge = [](const Component& k) { return !(k.Umax[0] < k.U); };
+  // The overall answer is the sum of the lists' answers: a bridge that fails in its list without
+  // tolerance must not leave "Ja" standing above it.
   bool allMet = true;
   for (int c = 1; c <= componentMax; ++c) {
     const Component& k = d_.components[c];
-    if (k.U != 0 && k.Umax[0] > 0 && fails(k)) allMet = false;
+    if (k.U == 0 || k.Umax[0] <= 0) continue;
+    const bool isBridge = k.Wahl == 3 || k.Wahl == 4;
+    if (isBridge ? !bridge(k) : fails(k)) allMet = false;
   }
   verdictRow({"Alle Bauteile erfüllen Anforderungen ?  ",
               "Tous les éléments d'enveloppe respectent les exigences?  "},
@@ -295,7 +301,6 @@ void TitleDocument::singleComponentProof() {
     p_.end();
     p_.size(state_.settings.Fosi0);
   }
-  const auto bridge = [&](const Component& k) { return !(k.Umax[0] < k.U); };
   p_.gapIfRoom();
   p_.ensureRoom(6);
   list(

@@ -67,6 +67,37 @@ TEST(SingleComponentProof, VerdictsAllowHalfAUnitOfTheSecondDecimal) {
             "     Alle Bauteile erfüllen Anforderungen ?  Nein");
 }
 
+// The overall answer is "Nein" exactly when some row of the three lists says "Nein": a thermal
+// bridge just above its limit fails in its list without tolerance, and so fails overall.
+TEST(SingleComponentProof, OverallVerdictAgreesWithTheLists) {
+  struct Case {
+    std::int16_t wahl;
+    float value, limit;
+    const char* row;
+    const char* overall;
+  };
+  const Case cases[] = {
+      {3, 0.301f, 0.30f, "Nein", "Nein"}, {4, 0.304f, 0.30f, "Nein", "Nein"},
+      {3, 0.30f, 0.30f, "Ja", "Ja"},      {0, 0.304f, 0.30f, "Ja", "Ja"},
+      {0, 0.305f, 0.30f, "Nein", "Nein"}, {3, 0.40f, 0.0f, "", "Ja"},
+  };
+  for (const Case& t : cases) {
+    auto state = house();
+    Component& k = state->data.components[9];
+    k = state->data.components[7];
+    k.Wahl = t.wahl;
+    k.Bauteilbez = "Probe";
+    k.U = t.value;
+    k.Umax[0] = t.limit;
+    const auto all = print(*state, Doc::Title, 1);
+    const std::string row = lineStarting(all, "  9  Probe");
+    EXPECT_EQ(Utf8Mid(row, 87), t.row) << t.wahl << " " << t.value;
+    EXPECT_EQ(lineStarting(all, "Alle Bauteile erfüllen Anforderungen ?  "),
+              std::string("     Alle Bauteile erfüllen Anforderungen ?  ") + t.overall)
+        << t.wahl << " " << t.value;
+  }
+}
+
 TEST(SingleComponentProof, LongObjectNameStandsBelowItsHead) {
   auto state = house();
   const std::string name(70, 'x');
@@ -267,6 +298,48 @@ TEST(SystemSections, SmallUValuesTakeThreeDecimalsAndMarksTheirLegends) {
   EXPECT_EQ(Utf8Mid(line, 43, 13), " 0.080   0.90");
   EXPECT_FALSE(lineStarting(all, "§: Bauteil gegen Pufferzone").empty());
   EXPECT_TRUE(lineStarting(all, "#: nach SN EN ISO 13370").empty());
+}
+
+// The floor's title line stands at the margin; its values and the wall's line are indented.
+TEST(ComponentProtocol, GroundFloorTitleAtTheMargin) {
+  for (const std::int16_t language : {std::int16_t(0), std::int16_t(1)}) {
+    auto state = openExample("Mehrfamilienhaus_Puffer.do", language);
+    shippedSettings(state->settings);
+    const auto all = print(*state, Doc::Components, 2);
+    const std::string title =
+        language ? "Plancher sur terre ISO 13370" : "Boden gegen Erde ISO 13370";
+    EXPECT_EQ(lineStarting(all, title), "     " + title) << language;
+    EXPECT_FALSE(lineStarting(all, "     L*B[m*m]= 20  12   P[m]= 64").empty()) << language;
+  }
+}
+
+// The orientation rows of the French component list give each row's loss per m2 of the
+// building's AE, as the summary form does: a component of one zone of several shows the same
+// QT in both forms.
+TEST(SystemSections, OrientationRowsShareTheBuildingsAreaBase) {
+  auto state = openExample("Mehrfamilienhaus_Puffer.do", 1);
+  shippedSettings(state->settings);
+  const auto all = print(*state, Doc::Title, 2);
+  const std::string floor = lineStarting(all, "  3  Bodenplatte");
+  const Component& slab = state->data.components[3];
+  ASSERT_GT(state->data.zones[2].AE, 0);
+  ASSERT_LT(state->data.zones[2].AE, state->data.zones[0].AE);
+  EXPECT_EQ(Utf8Mid(floor, 63, 16),
+            FormatField(slab.Asum, 8, 1) +
+                FormatField(float(slab.QT / state->data.project.UnitFactor), 8, 1))
+      << floor;
+  // The wall spread over both zones and four facades adds up to its summary value.
+  double sum = 0;
+  bool inWall = false;
+  for (const std::string& line : all) {
+    if (line.compare(0, 12, "       1  Au") == 0)
+      inWall = true;
+    else if (inWall && line.compare(0, 12, std::string(12, ' ')) != 0)
+      break;
+    if (inWall) sum += std::stod(Utf8Mid(line, 71, 8));
+  }
+  const Component& wall = state->data.components[1];
+  EXPECT_NEAR(sum, wall.QT / state->data.project.UnitFactor, 0.2);
 }
 
 }  // namespace
