@@ -15,7 +15,6 @@ constexpr int width = 800;
 constexpr int height = 560;
 const QColor ink(30, 40, 36);
 const QColor heated(246, 214, 190);
-const QColor buffer(214, 228, 240);
 const QColor outside(236, 242, 236);
 const QColor accent(22, 120, 48);
 const QColor warm(190, 70, 40);
@@ -180,76 +179,6 @@ void arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour) {
   p.drawLine(to, b.p2());
 }
 
-void bufferZone(QPainter& p, bool fr) {
-  title(p, fr ? "Zones tampon (non chauffées)" : "Pufferzonen (unbeheizt)",
-        fr ? "Espace non chauffé contre une zone thermique : volume, renouvellements d'air, "
-             "éléments"
-           : "Unbeheizter Raum an einer Nutzungszone: Volumen, Luftwechsel, Bauteile");
-  p.fillRect(QRect(30, 95, 470, 300), outside);
-  p.setPen(ink);
-  p.setFont(font(13));
-  p.drawText(QRect(40, 100, 200, 20), Qt::AlignLeft, fr ? "extérieur  Te" : "aussen  Te");
-  // Heated zone and buffer zone in plan.
-  p.setPen(QPen(ink, 3));
-  p.setBrush(heated);
-  p.drawRect(70, 140, 230, 210);
-  p.setBrush(buffer);
-  p.drawRect(300, 170, 150, 150);
-  p.setFont(font(15, true));
-  p.drawText(QRect(70, 200, 230, 24), Qt::AlignHCenter, fr ? "Zone thermique 1" : "Nu-Zone 1");
-  p.setFont(font(13));
-  p.drawText(QRect(70, 226, 230, 20), Qt::AlignHCenter, fr ? "chauffée, Ti" : "beheizt, Ti");
-  p.setFont(font(15, true));
-  p.drawText(QRect(300, 215, 150, 24), Qt::AlignHCenter, fr ? "Zone 91" : "Zone 91");
-  p.setFont(font(13));
-  p.drawText(QRect(300, 241, 150, 20), Qt::AlignHCenter, fr ? "tampon, Tu" : "Puffer, Tu");
-  p.drawText(QRect(300, 259, 150, 20), Qt::AlignHCenter, "Nupu = 1");
-  arrow(p, {330, 300}, {240, 300}, warm);
-  arrow(p, {240, 318}, {330, 318}, warm);
-  p.setPen(warm);
-  p.drawText(QRect(170, 322, 120, 20), Qt::AlignLeft, "niu");
-  arrow(p, {440, 190}, {490, 150}, accent);
-  p.setPen(accent);
-  p.drawText(QRect(450, 130, 60, 20), Qt::AlignLeft, "nue");
-
-  p.setPen(ink);
-  p.setFont(font(13));
-  const QString explanation =
-      fr ? QString::fromUtf8(
-               "Fenêtre Volume\n"
-               "• Nbre zones tampon : 0 à 7, numérotées 91 à 97.\n"
-               "• Lignes de la liste avec la zone 91..97 : volume de la zone tampon (hors AE).\n"
-               "• Nupu : zone thermique voisine de la zone tampon.\n"
-               "• nue [1/h] : renouvellement d'air tampon – extérieur.\n"
-               "• niu [1/h] : renouvellement d'air tampon – zone.\n"
-               "• fv : part nette du volume brut (0.8).\n\n"
-               "Enveloppe\n"
-               "• Éléments entre zone et tampon : saisis avec la zone tampon 91..97.\n"
-               "Le bilan calcule Tu de chaque mois et en déduit les pertes de la zone à "
-               "travers le tampon.")
-         : QString::fromUtf8(
-               "Fenster Volumen\n"
-               "• Anzahl Pu-Zonen: 0 bis 7, Nummern 91 bis 97.\n"
-               "• Zeilen der Liste mit Zone 91..97: Volumen der Pufferzone (nicht in AE).\n"
-               "• Nupu: Nutzungszone, an der die Pufferzone liegt.\n"
-               "• nue [1/h]: Luftwechsel Puffer – aussen.\n"
-               "• niu [1/h]: Luftwechsel Puffer – Nutzungszone.\n"
-               "• fv: Nettoanteil des Bruttovolumens (0.8).\n\n"
-               "Hülle\n"
-               "• Bauteile zwischen Zone und Puffer: mit der Pufferzone 91..97 erfasst.\n"
-               "Die Bilanz bestimmt Tu jedes Monats und daraus die Verluste der Zone über den "
-               "Puffer.");
-  p.setFont(font(12));
-  p.drawText(QRect(515, 92, 265, 360), Qt::AlignLeft | Qt::TextWordWrap, explanation);
-  note(p, 470,
-       fr ? "Exemples : cage d'escalier non chauffée, jardin d'hiver, garage attenant, "
-            "combles non chauffés. Une zone tampon sans volume ou avec un Nupu hors des zones "
-            "thermiques est signalée : « Entrée incorrecte zone tampon »."
-          : "Beispiele: unbeheiztes Treppenhaus, Wintergarten, angebaute Garage, unbeheizter "
-            "Dachraum. Eine Pufferzone ohne Volumen oder mit einem Nupu ausserhalb der "
-            "Nutzungszonen meldet « Inkorrekte Eingabe Pu-Zone ».");
-}
-
 // Writes an 8-bit BMP with RLE8 compression: every row as runs of one colour.
 bool writeBmp(const QImage& source, const QString& path) {
   const QImage img =
@@ -311,7 +240,6 @@ int main(int argc, char** argv) {
       {QString::fromUtf8("b_Wärmespeicherfähigkeit.bmp"),
        QString::fromUtf8("b Capacité thermique.bmp"), heatCapacity},
       {QString::fromUtf8("b_Lüftung.bmp"), QStringLiteral("b Ventilation.bmp"), ventilation},
-      {QStringLiteral("b_Puffer.bmp"), QStringLiteral("b Tampon.bmp"), bufferZone},
   };
   for (const Picture& picture : pictures) {
     for (const bool fr : {false, true}) {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <utility>
 
 #include "field.h"
 #include "qtext.h"
@@ -52,6 +53,7 @@ void EditWindow::reportFailure(const std::string& text) {
   q.title = state().ProgramTag;
   q.text = {text, text};
   q.errorIcon = true;
+  afterFailure_ = true;
   context_.asker.ask(q);
 }
 
@@ -78,6 +80,7 @@ void EditWindow::changeEvent(QEvent* event) {
     setWindowTitle(toQt(caption()));
     applyLanguage();
     if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    if (std::exchange(afterFailure_, false)) return;
     activated();
   } else if (spec_.autosave) {
     // A context without a saver (a test) saves nothing rather than failing the call.
