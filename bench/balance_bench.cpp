@@ -6,6 +6,7 @@
 
 #include "balance/balance.h"
 #include "balance/balancefixture.h"
+#include "balance/recompute.h"
 
 namespace {
 
@@ -26,5 +27,20 @@ void BM_NcalcBalanceLargestProject(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (orva::envelopeRowMax + 1));
 }
 BENCHMARK(BM_NcalcBalanceLargestProject)->Arg(0)->Arg(1)->Arg(-1)->Unit(benchmark::kMicrosecond);
+
+// What activating the balance window computes: zones and volumes, the airflow, then the balance.
+void BM_RecomputeBalanceLargestProject(benchmark::State& state) {
+  const auto program = orva::test::largestProject();
+  const orva::BalanceOutcome first = orva::RecomputeBalance(*program);
+  if (first.failure) {
+    state.SkipWithError("the largest project does not recompute");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orva::RecomputeBalance(*program));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RecomputeBalanceLargestProject)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

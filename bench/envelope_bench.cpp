@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "envelope/envelopefixture.h"
+#include "envelope/rows.h"
 #include "envelope/transmission.h"
 #include "projectgen.h"
 
@@ -33,5 +35,23 @@ void BM_NcalcEnvelopeFullBuilding(benchmark::State& state) {
   runNcalc(state, *program);
 }
 BENCHMARK(BM_NcalcEnvelopeFullBuilding)->Arg(-1)->Arg(0)->Arg(1);
+
+// What leaving a field of the envelope list costs the core: the typed length stored into a row
+// in the middle of the full list, the recompute and the modification check.
+void BM_EnterFieldFullBuilding(benchmark::State& state) {
+  const auto program = orva::test::fullBuilding(0);
+  orva::EnvelopeCursor cursor;
+  orva::LoadEnvelope(*program, cursor);
+  cursor.row = 450;
+  orva::MessageLines lines;
+  orva::ActivateEnvelope(*program, cursor, lines);
+  int i = 0;
+  for (auto _ : state) {
+    const std::string typed = (++i % 2) ? "12.5" : "3*4";
+    benchmark::DoNotOptimize(orva::EnterField(*program, cursor, orva::RowField::Lt, typed, lines));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_EnterFieldFullBuilding)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

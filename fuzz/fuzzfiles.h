@@ -19,6 +19,7 @@
 #include "files/projectfile.h"
 #include "model/program.h"
 #include "shell/question.h"
+#include "text/cp1252.h"
 
 namespace orva::fuzz {
 
@@ -119,8 +120,11 @@ inline std::string projectText(const ProjectData& d) {
 inline void requireSavedProjectReadsBack(const ProjectData& d) {
   TextWriter out;
   WriteProject(out, d, programTag);
-  const std::string path = (folder() / "saved.do").string();
-  out.save(path);
+  // Written plainly: what is checked here is the reader, and the flushes of the save routine
+  // would cost most of the fuzzer's runs.
+  const std::string bytes = Utf8ToCp1252(out.content());
+  const std::string path =
+      writeInput("saved.do", reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   auto again = freshState();
   FixedAsker asker(Answer::No);
   const FileOutcome outcome = ReadProjectHead(*again, path, asker);

@@ -33,14 +33,9 @@ std::string round1(double x) {
 }  // namespace
 
 int Info(const std::string& path, const Options& options) {
+  // One read of the file gives the project and its first line.
   std::string tag;
-  try {
-    tag = TextReader::fromFile(path).readLine();
-  } catch (const FileError& error) {
-    std::cerr << FileMessage(openPrefix, path, error, options.language) << "\n";
-    return exitFileError;
-  }
-  const auto state = openProject(path, options);
+  const auto state = openProject(path, options, &tag);
   if (!state) return exitFileError;
   const ProjectData& d = state->data;
   const Project& p = d.project;

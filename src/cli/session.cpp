@@ -5,10 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "building/standarduse.h"
-#include "building/volumes.h"
+#include "balance/recompute.h"
 #include "files/projectfile.h"
-#include "model/messagelines.h"
 #include "shell/question.h"
 #include "shell/summary.h"
 #include "textout.h"
@@ -41,7 +39,8 @@ std::string defaultProgramFolder() {
 
 }  // namespace
 
-std::unique_ptr<ProgramState> openProject(const std::string& path, const Options& options) {
+std::unique_ptr<ProgramState> openProject(const std::string& path, const Options& options,
+                                          std::string* tag) {
   auto state = std::make_unique<ProgramState>();
   state->ProgramTag = programTag;
   state->Language = options.language;
@@ -51,7 +50,7 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
       options.programFolder.empty() ? defaultProgramFolder() : options.programFolder;
   state->app.OpenPath = path;
   BatchAsker asker(options.language);
-  const FileOutcome outcome = ReadProjectHead(*state, path, asker);
+  const FileOutcome outcome = ReadProjectHead(*state, path, asker, tag);
   if (!outcome.ok) {
     std::cerr << (outcome.error ? FileMessage(openPrefix, path, *outcome.error, options.language)
                                 : outcome.message)
@@ -64,14 +63,7 @@ std::unique_ptr<ProgramState> openProject(const std::string& path, const Options
 }
 
 std::optional<BalanceOutcome> recompute(ProgramState& state) {
-  MessageLines lines;
-  std::optional<std::string> failure = NcalcVolumes(state, lines);
-  if (!failure) failure = NcalcQth(state);
-  if (failure) {
-    std::cerr << FailureText(*failure, state.Language) << "\n";
-    return std::nullopt;
-  }
-  BalanceOutcome outcome = NcalcBalance(state);
+  BalanceOutcome outcome = RecomputeBalance(state);
   if (outcome.failure) {
     std::cerr << FailureText(*outcome.failure, state.Language) << "\n";
     return std::nullopt;

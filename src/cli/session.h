@@ -13,7 +13,9 @@ namespace orva::cli {
 
 // Reads a project file (any version, or a predecessor file) into a fresh state; reports a read
 // error on stderr and returns nullptr.
-std::unique_ptr<ProgramState> openProject(const std::string& path, const Options& options);
+// `tag`, when given, receives the file's first line.
+std::unique_ptr<ProgramState> openProject(const std::string& path, const Options& options,
+                                          std::string* tag = nullptr);
 
 // What the program recomputes before it shows the balance: zones and volumes, the thermally
 // effective airflow, then the balance with its components and envelope. nullopt after an

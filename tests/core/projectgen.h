@@ -1,6 +1,7 @@
 // Builds projects that fill every section of the project file, for round trips and benchmarks.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -16,6 +17,72 @@ class ProjectGenerator {
 
   // Every capacity used: 1200 materials, 150 components with 9 layers, 76 volume rows, 901
   // envelope rows, 7 zones, 7 buffer zones, 6 horizons and some ventilation entries.
+  // A project of the largest one's kind with a random part of it in use: fewer zones, buffer
+  // zones and rows, most component slots empty, some rows naming an empty slot or a zone out of
+  // range, and areas that let most balances run to their end.
+  std::unique_ptr<ProgramState> varied() {
+    auto state = largest();
+    ProjectData& d = state->data;
+    Project& p = d.project;
+    p.ZoneCount = static_cast<std::int16_t>(1 + random_() % zoneMax);
+    p.BufferCount = static_cast<std::int16_t>(random_() % (bufferMax + 1));
+    p.Rot22 = static_cast<std::int16_t>(static_cast<int>(random_() % 3) - 1);
+    p.nHorizons = static_cast<std::int16_t>(random_() % (horizonMax + 1));
+    const unsigned keep = random_() % 100;
+    for (int i = 1; i <= componentMax; ++i) {
+      if (random_() % 100 >= keep) d.components[i] = Component{};
+    }
+    const int used = 1 + static_cast<int>(random_() % (envelopeRowMax + 1));
+    for (int r = used; r <= envelopeRowMax; ++r) d.envelopeRows[r] = EnvelopeRow{};
+    // Now and then a gap in the list, or a row that names something absent.
+    if (random_() % 4 == 0 && used + 2 <= envelopeRowMax) d.envelopeRows[used + 1].Ori = 4;
+    for (int r = 0; r < used; ++r) {
+      EnvelopeRow& e = d.envelopeRows[r];
+      if (random_() % 10 == 0) e.Nu = static_cast<std::int16_t>(random_() % 100);
+      if (random_() % 2 == 0) {
+        for (float* f : {&e.Lt, &e.Bh, &e.Anz}) *f = std::fabs(*f) + 0.5f;
+        e.Aab = 0;
+      }
+    }
+    p.LastRow = static_cast<std::int16_t>(used - 1);
+    // Floor rows of sensible sizes, so that most zones get an area and a volume.
+    std::uniform_real_distribution<float> metres(2.f, 20.f);
+    const int floors = 1 + static_cast<int>(random_() % (volumeRowMax + 1));
+    for (int r = 0; r <= volumeRowMax; ++r) {
+      VolumeRow& v = d.volumeRows[r];
+      if (r >= floors) {
+        v = VolumeRow{};
+        continue;
+      }
+      v.L = metres(random_);
+      v.B = metres(random_);
+      v.H = 2.5f + static_cast<float>(random_() % 3) * 0.5f;
+      v.Anz = static_cast<float>(1 + random_() % 3);
+      const bool buffer = p.BufferCount > 0 && random_() % 5 == 0;
+      v.Nu = static_cast<std::int16_t>(buffer ? bufferZoneBase + 1 + random_() % p.BufferCount
+                                              : 1 + random_() % p.ZoneCount);
+    }
+    for (int b = 1; b <= bufferMax; ++b) {
+      BufferZone& z = d.bufferZones[b];
+      z.Fvpu = 0.8f;
+      z.Nupu = static_cast<std::int16_t>(1 + random_() % p.ZoneCount);
+    }
+    for (int z = 1; z <= zoneMax; ++z) {
+      if (random_() % 5 == 0) continue;
+      ThermalZone& t = d.zones[z];
+      ZoneStandard& s = d.zoneStandards[z];
+      t.Fv = 0.8f + static_cast<float>(random_() % 3) * 0.1f;
+      s.Ap = std::fabs(s.Ap) + 1;
+      s.Ti = 20;
+      s.fv = 1;
+      s.fli = 1;
+      s.a0 = 1;
+      s.qinf = 0;
+    }
+    if (random_() % 3 == 0) d.climate.Station.clear();
+    return state;
+  }
+
   std::unique_ptr<ProgramState> largest() {
     auto state = std::make_unique<ProgramState>();
     state->ProgramTag = "ORVA-S-55";

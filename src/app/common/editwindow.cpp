@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QShortcut>
+#include <utility>
 
 #include "field.h"
 #include "qtext.h"
@@ -52,6 +53,7 @@ void EditWindow::reportFailure(const std::string& text) {
   q.title = state().ProgramTag;
   q.text = {text, text};
   q.errorIcon = true;
+  afterFailure_ = true;
   context_.asker.ask(q);
 }
 
@@ -65,14 +67,26 @@ void EditWindow::setDefaultKeyHelp() {
 
 void EditWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) {
+    // The settings switched the language: it shows at once, not only on the next activation.
+    setWindowTitle(toQt(caption()));
+    applyLanguage();
+    if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    refresh();
+    return;
+  }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
     setWindowTitle(toQt(caption()));
     applyLanguage();
     if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    if (std::exchange(afterFailure_, false)) return;
     activated();
   } else if (spec_.autosave) {
-    CheckAutosave(state(), context_.minuteOfDay(), context_.saveAutosave);
+    // A context without a saver (a test) saves nothing rather than failing the call.
+    static const std::function<void(ProgramState&)> saveNothing = [](ProgramState&) {};
+    CheckAutosave(state(), context_.minuteOfDay(),
+                  context_.saveAutosave ? context_.saveAutosave : saveNothing);
   }
 }
 

@@ -82,6 +82,9 @@ class EditWindow : public QWidget {
   EditWindowSpec spec_;
   QLabel* keyHelp_ = nullptr;
   bool placed_ = false;
+  // The message box of a failure takes the activation; getting it back is no new activation,
+  // or a window that recomputes when activated would report the same failure again and again.
+  bool afterFailure_ = false;
 };
 
 }  // namespace orva::app

@@ -47,14 +47,12 @@ enum class Airflow { Standard, Effective };
 
 // Every component and the envelope, as the edit windows would compute them; their messages
 // are theirs, only an arithmetic failure matters here.
-std::optional<std::string> recompute(ProgramState& state) {
-  std::optional<std::string> failure;
+std::optional<std::string> recompute(ProgramState& state, Run& r) {
+  std::optional<std::string> failure = ComputeAllComponents(state, &r.computed);
   MessageLines discarded;
-  for (int c = 1; c <= componentMax; ++c) {
-    const auto f = ComputeComponent(state, c, discarded);
-    if (f && !failure) failure = f;
-  }
-  const auto f = NcalcEnvelope(state, discarded);
+  // The envelope leaves the empty slots' WinResized to settleOtherSlots.
+  r.reached.envelope = componentMax + 1;
+  const auto f = NcalcEnvelope(state, discarded, &r.computed);
   if (f && !failure) failure = f;
   return failure;
 }
@@ -62,7 +60,7 @@ std::optional<std::string> recompute(ProgramState& state) {
 void inputChecks(Run& r) {
   const ProjectData& d = r.d;
   if (r.p.TransValid == flagFalse) r.report(texts::envelope);
-  for (int c = 1; c <= componentMax; ++c) {
+  for (const int c : r.slots()) {
     const Component& k = d.components[c];
     if (k.Valid == flagFalse && k.U != 0) r.report(balance::Numbered(texts::component, c));
   }
@@ -175,29 +173,34 @@ bool zonePreliminaries(Run& r) {
   return true;
 }
 
+// The months from..12 of the building: Σ over the zones of value × AE[z] / AE[0], as AEWeighted
+// adds them.
+void weighZones(Run& r, Monthly ZoneBalance::*field, int from) {
+  auto& zb = r.d.balances;
+  const double ae0 = r.AE(0);
+  Monthly& building = zb[0].*field;
+  for (int m = from; m <= monthCount; ++m) {
+    double sum = 0;
+    for (int z = 1; z <= r.zones; ++z) sum += Div((zb[z].*field)[m] * r.AE(z), ae0);
+    building[m] = Single(sum);
+  }
+}
+
 // Annual sums per zone, then the building's months and year weighted by AE.
 void aggregate(Run& r, Monthly ZoneBalance::*field) {
   auto& zb = r.d.balances;
   for (int z = 1; z <= r.zones; ++z) {
+    Monthly& v = zb[z].*field;
     double year = 0;
-    for (int m = 1; m <= monthCount; ++m) year += (zb[z].*field)[m];
-    (zb[z].*field)[0] = Single(year);
+    for (int m = 1; m <= monthCount; ++m) year += v[m];
+    v[0] = Single(year);
   }
-  for (int m = 0; m <= monthCount; ++m) {
-    std::array<double, zoneMax + 1> value{};
-    for (int z = 1; z <= r.zones; ++z) value[z] = (zb[z].*field)[m];
-    (zb[0].*field)[m] = Single(balance::AEWeighted(r, value));
-  }
+  weighZones(r, field, 0);
 }
 
 // The building's monthly value of a ratio is the AE-weighted mean of the zones' ratios.
 void weighMonths(Run& r, Monthly ZoneBalance::*field) {
-  auto& zb = r.d.balances;
-  for (int m = 1; m <= monthCount; ++m) {
-    std::array<double, zoneMax + 1> value{};
-    for (int z = 1; z <= r.zones; ++z) value[z] = (zb[z].*field)[m];
-    (zb[0].*field)[m] = Single(balance::AEWeighted(r, value));
-  }
+  weighZones(r, field, 1);
 }
 
 void transmission(Run& r) {
@@ -304,7 +307,8 @@ void lossTotals(Run& r, Airflow airflow) {
 // cannot stand for two different b values.
 void effectiveB(Run& r) {
   ProjectData& d = r.d;
-  for (int c = 1; c <= componentMax; ++c) d.components[c].bEff = d.components[c].B;
+  for (const int c : r.slots()) d.components[c].bEff = d.components[c].B;
+  r.reached.effectiveB = componentMax + 1;
   for (int i = 0; i < r.rows; ++i) {
     if (!r.facesBuffer(i)) continue;
     const int c = r.row(i).Art;
@@ -452,7 +456,7 @@ BalanceOutcome NcalcBalance(ProgramState& state) {
   p.Valid = flagTrue;
   Run r(state);
   try {
-    const std::optional<std::string> recomputeFailure = recompute(state);
+    const std::optional<std::string> recomputeFailure = recompute(state, r);
     r.takeRows();
     inputChecks(r);
     if (recomputeFailure) {
@@ -466,6 +470,7 @@ BalanceOutcome NcalcBalance(ProgramState& state) {
     p.Valid = flagFalse;
     outcome.failure = ArithmeticErrorMessage(e, state.Language);
   }
+  r.settleOtherSlots();
   outcome.status = r.status;
   return outcome;
 }

@@ -57,7 +57,8 @@ bool deviates(const Run& r) {
   if (currentClimate && !contains(title, "380/1:2009") && !contains(title, "380/1:2016")) {
     return true;
   }
-  for (int c = 1; c <= componentMax; ++c) {
+  // The other slots have no loss.
+  for (const int c : r.slots()) {
     const Component& k = d.components[c];
     if (k.Fabs > 0 && k.QT != 0) return true;
     if (k.Wahl == 5 && k.Betam != 0 && k.QT != 0) return true;

@@ -40,6 +40,33 @@ void Run::takeRows() {
     f.glass =
         c.Wahl == 1 ? FFF(r.Art, c.Bmau, c.Hmau, c.Bglas, c.Hglas, c.Anzglas, r.Lt, r.Bh) : c.Fa1;
   }
+  std::array<bool, componentMax + 1> used{};
+  for (int c = 1; c <= componentMax; ++c) used[c] = computed[c] && d.components[c].U != 0;
+  for (int i = 0; i < rows; ++i) {
+    const int art = d.envelopeRows[i].Art;
+    if (art >= 1 && art <= componentMax) used[art] = true;
+  }
+  slots_.clear();
+  for (int c = 1; c <= componentMax; ++c) {
+    if (used[c]) slots_.push_back(c);
+  }
+}
+
+void Run::settleOtherSlots() {
+  const int end =
+      std::max({reached.envelope, reached.rowSums, reached.effectiveB, reached.netSums});
+  std::size_t next = 0;
+  for (int c = 1; c < end && c <= componentMax; ++c) {
+    if (next < slots_.size() && slots_[next] == c) {
+      ++next;
+      continue;
+    }
+    Component& k = d.components[c];
+    if (c < reached.envelope) k.WinResized = 0;
+    if (c < reached.rowSums) k.Asum = k.Lsum = k.QT = 0;
+    if (c < reached.effectiveB) k.bEff = k.B;
+    if (c < reached.netSums) k.QTnet = 0;
+  }
 }
 
 void Run::report(const BiText& text) {

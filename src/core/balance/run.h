@@ -41,8 +41,22 @@ class Run {
   std::array<Monthly, zoneMax + 1> zoneLoss{};
   BiText status;
 
-  // After the envelope recompute: the rows in use, their shading and glass fractions.
+  // After the envelope recompute: the rows in use, their shading and glass fractions, and the
+  // components the balance works on.
   void takeRows();
+
+  // The components the recompute computed; the others are empty slots.
+  std::array<bool, componentMax + 1> computed{};
+  // The components with a U-value or named by a row in use, in ascending order. Every other
+  // slot ends the balance with fixed results (no area, length or loss, bEff = B), written once
+  // by settleOtherSlots as far as the balance got; until then nothing reads them.
+  const std::vector<int>& slots() const { return slots_; }
+  // How far each step that writes every slot got, at most: the other slots below these numbers
+  // take that step's result (a failure stops a step at the slot it could not store).
+  struct Reached {
+    int envelope = 0, rowSums = 0, effectiveB = 0, netSums = 0;
+  } reached;
+  void settleOtherSlots();
 
   // A check that failed: its text becomes the status, the balance is no longer valid.
   void report(const BiText& text);
@@ -95,13 +109,15 @@ class Run {
 
  private:
   // What the steps ask of every row, taken once per run.
+  // takeRows fills the rows in use; the others are never read, so they stay uninitialised.
   struct RowFacts {
-    const Component* component = nullptr;
-    int zone = 0, own = 0, faced = 0;
-    double shade = 0;  // FS1c × FS2c × Fs3
-    double glass = 0;
+    const Component* component;
+    int zone, own, faced;
+    double shade;  // FS1c × FS2c × Fs3
+    double glass;
   };
-  std::array<RowFacts, envelopeRowMax + 1> facts_{};
+  std::array<RowFacts, envelopeRowMax + 1> facts_;
+  std::vector<int> slots_;
   std::vector<std::array<double, monthSlots>> sun_;
   std::vector<int> sunny_;
 };

@@ -68,8 +68,10 @@ void RowSummaries(Run& r) {
     }
   }
 
+  // The other slots add 0 to both sums.
   double bridges = 0, bridgeLength = 0;
-  for (int c = 1; c <= componentMax; ++c) {
+  for (const int c : r.slots()) {
+    r.reached.rowSums = std::max(r.reached.rowSums, c);
     Component& k = d.components[c];
     k.Asum = Single(area[c]);
     k.Lsum = Single(length[c]);
@@ -77,6 +79,7 @@ void RowSummaries(Run& r) {
     if (k.Wahl == 3 || k.Wahl == 4) bridges += k.QT;
     if (k.Wahl == 3) bridgeLength += k.Lsum;
   }
+  r.reached.rowSums = componentMax + 1;
   r.p.QTwb = Single(bridges);
   r.p.Lpsi = Single(bridgeLength);
   r.p.QTori[0] = 0;
@@ -87,7 +90,7 @@ void NetSummaries(Run& r) {
   ProjectData& d = r.d;
   std::array<double, componentMax + 1> net{};
   std::array<double, orientationSlots> netOri{};
-  for (int c = 1; c <= componentMax; ++c) net[c] = d.components[c].QT;
+  for (const int c : r.slots()) net[c] = d.components[c].QT;
   for (int o = 1; o <= oriMax; ++o) netOri[o] = r.p.QTori[o];
 
   for (const int i : r.sunnyRows()) {
@@ -101,7 +104,11 @@ void NetSummaries(Run& r) {
       if (o >= 1 && o <= oriMax) netOri[o] -= used;
     }
   }
-  for (int c = 1; c <= componentMax; ++c) d.components[c].QTnet = Single(net[c]);
+  for (const int c : r.slots()) {
+    r.reached.netSums = std::max(r.reached.netSums, c);
+    d.components[c].QTnet = Single(net[c]);
+  }
+  r.reached.netSums = componentMax + 1;
   r.p.QTnetOri[0] = 0;
   for (int o = 1; o <= oriMax; ++o) r.p.QTnetOri[o] = Single(netOri[o]);
 }

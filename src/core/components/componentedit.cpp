@@ -20,14 +20,6 @@ namespace {
 constexpr int rseLayer = layerMax + 1;
 constexpr std::size_t nameMax = 81;
 
-bool startsWith(const std::string& s, const char* head) {
-  return s.rfind(head, 0) == 0;
-}
-
-bool contains(const std::string& s, const char* part) {
-  return s.find(part) != std::string::npos;
-}
-
 // A value offered as a default goes into a single only when it fits one.
 bool storeDefault(float& field, double value) {
   if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
@@ -331,15 +323,39 @@ std::string CleanComponentName(const std::string& typed) {
 }
 
 bool IsDoorName(const std::string& name) {
-  const std::string u = UpperCase(name);
-  return startsWith(u, "AT") || startsWith(u, "-AT") || startsWith(u, "IT") ||
-         startsWith(u, "-IT") || contains(u, "TÜR") || contains(u, "TUER") || contains(u, "PORT") ||
-         contains(u, "DOOR") || (contains(u, "TOR") && !contains(u, "STOR"));
+  const UpperText upper(name);
+  const std::string_view u = upper.view();
+  if (u.starts_with("AT") || u.starts_with("-AT") || u.starts_with("IT") || u.starts_with("-IT")) {
+    return true;
+  }
+  // One pass over the name for every word that can be part of it.
+  bool tor = false, stor = false;
+  for (std::size_t at = 0; at < u.size(); ++at) {
+    const std::string_view rest = u.substr(at);
+    switch (u[at]) {
+      case 'T':
+        if (rest.starts_with("TÜR") || rest.starts_with("TUER")) return true;
+        tor = tor || rest.starts_with("TOR");
+        break;
+      case 'P':
+        if (rest.starts_with("PORT")) return true;
+        break;
+      case 'D':
+        if (rest.starts_with("DOOR")) return true;
+        break;
+      case 'S':
+        stor = stor || rest.starts_with("STOR");
+        break;
+      default:
+        break;
+    }
+  }
+  return tor && !stor;
 }
 
 bool IsWindowName(const std::string& name) {
-  const std::string u = UpperCase(name);
-  return startsWith(u, "FE") || startsWith(u, "AF") || startsWith(u, "DF") || contains(u, "FEN");
+  const UpperText u(name);
+  return u.startsWith("FE") || u.startsWith("AF") || u.startsWith("DF") || u.contains("FEN");
 }
 
 // ---- Type list

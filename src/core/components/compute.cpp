@@ -209,7 +209,46 @@ void computeSteps(ProgramState& state, int i, MessageLines& lines, bool editorAc
   NcalcGrenzwert(state, i, lines);
 }
 
+// Nothing in such a slot can give it a U-value, a door, a window or a limit value; what the
+// checks find only marks it invalid, which its U of 0 does in any case.
+bool isEmptySlot(const Component& c) {
+  return c.Wahl == 0 && c.Bauteilbez.empty() && c.Co[1][0] == 0 && c.LimitCode == 0 && c.g == 0 &&
+         !(c.Fa1 > 0) && c.R[0][0] == 0 && c.R[layerMax + 1][0] == 0;
+}
+
+// What computeSteps leaves in an empty slot, field for field.
+void setEmptyResult(Component& c) {
+  c.Uo = 0;
+  c.Ro = 0;
+  c.Ru = 0;
+  c.LayerCount = 0;
+  c.D[0] = 0;
+  c.Rtb[0] = Single(static_cast<double>(c.R[0][0]) + c.R[layerMax + 1][0]);
+  c.U = 0;
+  c.Valid = flagFalse;
+  c.IsDoor = 0;
+  c.Umax = {0, 0};
+}
+
 }  // namespace
+
+std::optional<std::string> ComputeAllComponents(ProgramState& state,
+                                                std::array<bool, componentMax + 1>* computed) {
+  std::optional<std::string> failure;
+  MessageLines discarded;
+  for (int i = 1; i <= componentMax; ++i) {
+    Component& c = state.data.components[i];
+    const bool empty = isEmptySlot(c);
+    if (empty) {
+      setEmptyResult(c);
+    } else {
+      const auto f = ComputeComponent(state, i, discarded);
+      if (f && !failure) failure = f;
+    }
+    if (computed != nullptr) (*computed)[i] = !empty;
+  }
+  return failure;
+}
 
 std::optional<std::string> ComputeComponent(ProgramState& state, int i, MessageLines& lines,
                                             bool editorActive) {

@@ -1,6 +1,7 @@
 // Computing one component: U-value, checks, window, ground and limit value.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -14,5 +15,12 @@ namespace orva {
 // "Fehler ..." text of an arithmetic failure, which also leaves the component invalid.
 std::optional<std::string> ComputeComponent(ProgramState& state, int i, MessageLines& lines,
                                             bool editorActive = false);
+
+// Components 1..150 as the balance recomputes them, their messages discarded. A slot the editor
+// never filled takes at once the result the computation would give it. Returns the first
+// arithmetic failure.
+// `computed`, when given, tells afterwards which slots were computed; the others are empty.
+std::optional<std::string> ComputeAllComponents(
+    ProgramState& state, std::array<bool, componentMax + 1>* computed = nullptr);
 
 }  // namespace orva

@@ -323,8 +323,30 @@ void LeaveHorizonAzimuth(ProgramState& state, HorizonWindow& window) {
   ComputeHorizon(state, window);
 }
 
+void LeaveHorizonField(ProgramState& state, HorizonWindow& window, HorizonField field) {
+  const auto before = state.data.horizons;
+  const std::int16_t count = state.data.project.nHorizons;
+  if (field == HorizonField::Azi) {
+    LeaveHorizonAzimuth(state, window);
+  } else {
+    ComputeHorizon(state, window);
+  }
+  const auto same = [](const HorizonProfile& a, const HorizonProfile& b) {
+    return a.Titel == b.Titel && a.Ori == b.Ori && a.AlphaMean == b.AlphaMean && a.Fs == b.Fs &&
+           a.DistHor == b.DistHor && a.Hhor == b.Hhor && a.Alpha == b.Alpha;
+  };
+  bool changed = count != state.data.project.nHorizons;
+  for (std::size_t p = 1; p < before.size() && !changed; ++p) {
+    changed = !same(before[p], state.data.horizons[p]);
+  }
+  if (changed) state.app.Modified = flagTrue;
+}
+
 void SetHorizonTitle(ProgramState& state, HorizonWindow& window, const std::string& text) {
   if (!isProfile(window.profile)) return;
+  if (state.data.horizons[static_cast<std::size_t>(window.profile)].Titel != text) {
+    state.app.Modified = flagTrue;
+  }
   state.data.horizons[static_cast<std::size_t>(window.profile)].Titel = text;
   window.fields.Titel = text;
 }

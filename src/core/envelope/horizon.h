@@ -138,6 +138,11 @@ void ComputeHorizon(ProgramState& state, HorizonWindow& window);
 // (showing that azimuth's stored values), then the profile computation runs.
 void LeaveHorizonAzimuth(ProgramState& state, HorizonWindow& window);
 
+// Leaving a field of the window: the typed azimuth moves there, the other fields run the profile
+// computation. A change of any stored profile value marks the project modified, so that Exit
+// warns before the profile is lost.
+void LeaveHorizonField(ProgramState& state, HorizonWindow& window, HorizonField field);
+
 // The title is stored on every change.
 void SetHorizonTitle(ProgramState& state, HorizonWindow& window, const std::string& text);
 

@@ -155,6 +155,33 @@ EnvelopeFailure EnterField(ProgramState& state, EnvelopeCursor& cursor, RowField
   return recompute(state, cursor, lines);
 }
 
+std::optional<BiText> UnreadableInput(const ProgramState& state, RowField field,
+                                      const std::string& typed) {
+  if (typed.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  const char sep = state.decimalSeparator;
+  bool readable = true;
+  switch (field) {
+    case RowField::Ori:
+      readable = ParseOrientation(typed, sep) != oriEmpty || ParseNumber(typed, sep).has_value();
+      break;
+    case RowField::Lt:
+    case RowField::Bh:
+    case RowField::Aab:
+      readable = !EvalInput(typed, 2, sep).empty();
+      break;
+    case RowField::Art:
+    case RowField::Anz:
+    case RowField::Nu:
+    case RowField::Tn:
+      readable = ParseNumber(typed, sep).has_value();
+      break;
+    case RowField::Bemt:
+      break;
+  }
+  if (readable) return std::nullopt;
+  return BiText{" Eingabe nicht lesbar: " + typed, " Saisie illisible: " + typed};
+}
+
 void StoreField(ProgramState& state, int row, RowField field, const std::string& typed) {
   EnvelopeRow& r = rowsOf(state)[row];
   const Project& p = state.data.project;
@@ -295,6 +322,26 @@ BiText FieldHelp(const ProgramState& state, int row, RowField field) {
     default:
       return defaultHelp;
   }
+}
+
+bool EnterRowField(ProgramState& state, EnvelopeCursor& cursor, RowField field) {
+  switch (field) {
+    case RowField::Ori:
+      EnterOriField(state, cursor);
+      return false;
+    case RowField::Aab: {
+      const float before = state.data.envelopeRows[cursor.row].Aab;
+      EnterDeductionField(state, cursor);
+      return state.data.envelopeRows[cursor.row].Aab != before;
+    }
+    default:
+      return OfferDefault(state, cursor.row, field);
+  }
+}
+
+EnvelopeFailure RecomputeList(ProgramState& state, const EnvelopeCursor& cursor,
+                              MessageLines& lines) {
+  return recompute(state, cursor, lines);
 }
 
 // ---- Row sums
@@ -518,6 +565,40 @@ std::string UTip(const ProjectData& data, const EnvelopeRow& row) {
 
 std::string AreaOriText(float area) {
   return area == 0 ? std::string() : FormatField(area, 6, 0);
+}
+
+EnvelopeLineTexts EnvelopeLine(const ProgramState& state, int row) {
+  EnvelopeLineTexts t;
+  if (row < 0 || row > envelopeRowMax) {
+    t.N = " .";
+    return t;
+  }
+  const ProjectData& data = state.data;
+  const EnvelopeRow& r = data.envelopeRows[row];
+  const char sep = state.decimalSeparator;
+  const auto shown = [sep](float v) { return v == 0 ? std::string() : NumberText(v, sep); };
+  t.N = std::to_string(row);
+  t.Ori = r.Ori == 0 ? std::string() : std::to_string(r.Ori);
+  t.Art = r.Art == 0 ? std::string() : std::to_string(r.Art);
+  const bool named = r.Art >= 1 && r.Art <= componentMax;
+  if (named) t.Bau = data.components[r.Art].Bauteilbez;
+  t.Lt = shown(r.Lt);
+  t.Bh = shown(r.Bh);
+  t.Anz = shown(r.Anz);
+  t.Aab = shown(r.Aab);
+  t.Nu = r.Nu == 0 ? std::string() : std::to_string(r.Nu);
+  t.Tn = shown(r.Tn);
+  t.Bemt = r.Bemt;
+  if (r.Ori >= 1) t.A = FormatField(r.A, 7, 1);
+  if (named) {
+    try {
+      t.Ku = FormatField(RowU(data, r), 5, 2);
+    } catch (const ArithmeticError&) {
+      t.Ku = FormatField(0, 5, 2);  // the envelope check names the row
+    }
+  }
+  t.Fneu = ResizedMark(r);
+  return t;
 }
 
 }  // namespace orva

@@ -49,6 +49,13 @@ double EnvelopeChecksum(const ProjectData& data);
 EnvelopeFailure EnterField(ProgramState& state, EnvelopeCursor& cursor, RowField field,
                            const std::string& typed, MessageLines& lines);
 
+// A typed text that the field cannot read at all: no number (for L, B,H and A_ no sum or product
+// either, for Ori no direction word). The window then stores nothing, keeps the text for
+// correcting and says so on the warning line, instead of turning a slip of the finger into 0;
+// a blank field stays a 0 as the storing rules say. nullopt when the text is readable.
+std::optional<BiText> UnreadableInput(const ProgramState& state, RowField field,
+                                      const std::string& typed);
+
 // The storing rule of a field alone, without recomputing.
 void StoreField(ProgramState& state, int row, RowField field, const std::string& typed);
 
@@ -68,6 +75,15 @@ RowLocks LockFields(ProgramState& state, int row);
 BiText FieldHelp(const ProgramState& state, int row, RowField field);
 inline const BiText copyHelp{" F1 = Hilfe      F7 = Zeilen hierher kopieren",
                              " F1 = Aide      F7 = Copier lignes par ici"};
+
+// Entering a field of the current row: Ori moves on after a row was finished, A_ takes the
+// automatic deduction, L, B,H, Anz and Zone offer their default. True when a value of the row
+// changed, which the caller then recomputes with RecomputeList.
+bool EnterRowField(ProgramState& state, EnvelopeCursor& cursor, RowField field);
+
+// The envelope recompute and modification check that every edit of the list ends with.
+EnvelopeFailure RecomputeList(ProgramState& state, const EnvelopeCursor& cursor,
+                              MessageLines& lines);
 
 // ---- Row sums (they throw ArithmeticError where a sum does not fit a single)
 
@@ -134,5 +150,13 @@ std::string UTip(const ProjectData& data, const EnvelopeRow& row);
 
 // An orientation area under the list: 6 wide without decimals, empty when 0.
 std::string AreaOriText(float area);
+
+// One row as the edit line and the list lines show it. Values that are 0 stay empty, so that an
+// empty field offers its default when entered; A is 7 wide with 1 decimal and U 5 wide with 2
+// decimals. A row index above the list's start (below 0) shows " ." as its number only.
+struct EnvelopeLineTexts {
+  std::string N, Ori, Art, Bau, Lt, Bh, Anz, Aab, A, Ku, Nu, Tn, Bemt, Fneu;
+};
+EnvelopeLineTexts EnvelopeLine(const ProgramState& state, int row);
 
 }  // namespace orva

@@ -51,21 +51,33 @@ float share(float win, float opak) {
   return outside == 0 ? 0.f : Single(Div(win, outside));
 }
 
-bool namesGround(const Component& c) {
-  const std::string upper = UpperCase(c.Bauteilbez);
-  return upper.find("ERD") != std::string::npos || upper.find("TERR") != std::string::npos;
+bool groundName(const Component& c) {
+  const UpperText upper(c.Bauteilbez);
+  return upper.contains("ERD") || upper.contains("TERR");
 }
 
 class Envelope {
  public:
-  Envelope(ProjectData& data, MessageLines& lines)
-      : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines) {}
+  Envelope(ProjectData& data, MessageLines& lines,
+           const std::array<bool, componentMax + 1>* computed)
+      : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines), computed_(computed) {
+    if (computed_ == nullptr) {
+      for (int c = 1; c <= componentMax; ++c) slots_[slotCount_++] = c;
+    } else {
+      for (int c = 1; c <= componentMax; ++c) {
+        if ((*computed_)[c]) slots_[slotCount_++] = c;
+      }
+    }
+    const int zones = p_.ZoneCount;
+    zones_ = zones < 0 ? 0 : zones > zoneMax ? zoneMax : zones;
+  }
 
   void run() {
     clearSummaries();
     if (rows_[0].Ori < 1) error(noTransmission);
     checkComponents();
     normaliseRows();
+    checkRowsAfterList();
     markResizedWindows();
     for (int i = 0; i < used_; ++i) computeRow(i);
     sortByOrientation();
@@ -97,8 +109,10 @@ class Envelope {
     }
   }
 
+  // An empty slot has no U and is no ground.
   void checkComponents() {
-    for (int c = 1; c <= componentMax; ++c) {
+    for (int n = 0; n < slotCount_; ++n) {
+      const int c = slots_[n];
       Component& k = d_.components[c];
       if (k.Valid != flagTrue && k.U != 0) error(numbered(wrongComponent, c));
       if (k.Wahl == 5 && k.GroundType == 3 && !hasMatchingFloor(k)) {
@@ -133,21 +147,42 @@ class Envelope {
     used_ = i;
     const int last = i > 0 ? i - 1 : 0;
     p_.LastRow = static_cast<std::int16_t>(last);
-    if (last < envelopeRowMax - 1) {
-      for (int j = last + 2; j <= envelopeRowMax; ++j) {
-        if (rows_[j].Ori >= 1) {
-          error(numbered(gapInList, j - 1));
-          break;
-        }
+  }
+
+  // The rows after the list are visited once: a row in use there is a gap in the list, and
+  // none of them is a resized window any more. Only rows that change are written.
+  void checkRowsAfterList() {
+    const auto clear = [](EnvelopeRow& r) {
+      if (r.WinResized != flagFalse) r.WinResized = flagFalse;
+    };
+    int j = used_;
+    for (const int gapFrom = p_.LastRow + 2; j < gapFrom && j <= envelopeRowMax; ++j) {
+      clear(rows_[j]);
+    }
+    for (; j <= envelopeRowMax; ++j) {
+      EnvelopeRow& r = rows_[j];
+      clear(r);
+      if (r.Ori >= 1) {
+        error(numbered(gapInList, j - 1));
+        ++j;
+        break;
       }
     }
+    for (; j <= envelopeRowMax; ++j) clear(rows_[j]);
   }
 
   void markResizedWindows() {
-    for (EnvelopeRow& r : rows_) r.WinResized = flagFalse;
-    for (Component& k : d_.components) k.WinResized = 0;
+    d_.components[0].WinResized = 0;
+    for (int n = 0; n < slotCount_; ++n) d_.components[slots_[n]].WinResized = 0;
+    if (computed_ != nullptr) {
+      for (int i = 0; i < used_; ++i) {
+        const int art = rows_[i].Art;
+        if (art >= 1 && art <= componentMax) d_.components[art].WinResized = 0;
+      }
+    }
     for (int i = 0; i < used_; ++i) {
       EnvelopeRow& r = rows_[i];
+      r.WinResized = flagFalse;
       if (r.Art < 1 || r.Art > componentMax) continue;
       Component& k = d_.components[r.Art];
       if (k.Wahl == 1 && k.U != 0 && IsResizedWindow(k, r.Lt, r.Bh)) {
@@ -229,9 +264,10 @@ class Envelope {
       if (z > 0 && facesBufferOrB(component(r), r)) add(d_.zones[z].AreaOri[r.Ori], r.A);
     }
     for (int o = 1; o <= oriMax; ++o) {
-      for (int z = 1; z <= zoneMax; ++z) add(d_.zones[0].AreaOri[o], d_.zones[z].AreaOri[o]);
+      for (int z = 1; z <= zones_; ++z) add(d_.zones[0].AreaOri[o], d_.zones[z].AreaOri[o]);
     }
-    for (ThermalZone& t : d_.zones) {
+    for (int z = 0; z <= zones_; ++z) {
+      ThermalZone& t = d_.zones[z];
       for (int o = 1; o <= oriMax; ++o) add(t.AreaOri[0], t.AreaOri[o]);
     }
   }
@@ -249,9 +285,7 @@ class Envelope {
         add(t.AreaOpak[k], r.A);
       }
     } else if (c.B > 0 && c.B < 1) {
-      add(namesGround_[r.Art >= 1 && r.Art <= componentMax ? r.Art : 0] ? t.AreaErd[k]
-                                                                        : t.AreaUnh[k],
-          r.A);
+      add(namesGround(r.Art) ? t.AreaErd[k] : t.AreaUnh[k], r.A);
     } else if (c.B == 0) {
       if (r.Tn >= bufferTn) {
         add(t.AreaUnh[k], r.A);
@@ -273,15 +307,24 @@ class Envelope {
     }
   }
 
+  // Read from the name of the components that rows name, once each.
+  bool namesGround(int art) {
+    if (art < 1 || art > componentMax) return false;
+    signed char& known = namesGround_[art];
+    if (known < 0) known = groundName(d_.components[art]) ? 1 : 0;
+    return known != 0;
+  }
+
   void areaClasses() {
-    namesGround_.fill(false);
-    for (int c = 1; c <= componentMax; ++c) namesGround_[c] = namesGround(d_.components[c]);
+    namesGround_.fill(-1);
     classifyRows(0, roofsFrom_);
-    for (ThermalZone& t : d_.zones) {
+    for (int z = 0; z <= zones_; ++z) {
+      ThermalZone& t = d_.zones[z];
       for (int k = 1; k <= oriDown; ++k) t.WinShare[k] = share(t.AreaWin[k], t.AreaOpak[k]);
     }
     classifyRows(roofsFrom_, sortedCount_);
-    for (ThermalZone& t : d_.zones) {
+    for (int z = 0; z <= zones_; ++z) {
+      ThermalZone& t = d_.zones[z];
       for (int k = 1; k <= oriDown; ++k) {
         for (auto area : {&ThermalZone::AreaOpak, &ThermalZone::AreaWin, &ThermalZone::AreaUnh,
                           &ThermalZone::AreaErd, &ThermalZone::AreaHeat, &ThermalZone::AreaTot}) {
@@ -313,7 +356,7 @@ class Envelope {
         s[2][k][zone] += f3;
       }
     }
-    for (int z = 0; z <= zoneMax; ++z) {
+    for (int z = 0; z <= zones_; ++z) {
       ThermalZone& t = d_.zones[z];
       for (int k = 1; k <= oriUp; ++k) {
         const double aw = t.Aw[k];
@@ -324,7 +367,7 @@ class Envelope {
         t.Fsm[k] = Single(static_cast<double>(t.Fs1m[k]) * t.Fs2m[k] * t.Fs3m[k]);
       }
     }
-    for (int z = 1; z <= zoneMax; ++z) {
+    for (int z = 1; z <= zones_; ++z) {
       ThermalZone& t = d_.zones[z];
       for (int k = 1; k <= oriUp; ++k) add(t.Aw[0], t.Aw[k]);
       add(d_.zones[0].Aw[0], t.Aw[0]);
@@ -341,7 +384,7 @@ class Envelope {
     }
     p_.MainOri = static_cast<std::int16_t>(main);
     double weighted = 0;
-    for (int z = 1; z <= zoneMax; ++z) {
+    for (int z = 1; z <= zones_; ++z) {
       weighted += static_cast<double>(d_.zones[z].Aw[main]) * d_.zones[z].Fsm[main];
     }
     building.Fsm[main] = building.Aw[main] == 0 ? 0.f : Single(Div(weighted, building.Aw[main]));
@@ -349,8 +392,8 @@ class Envelope {
 
   void countComponents() {
     p_.nAreaComp = p_.nPsiComp = p_.nChiComp = 0;
-    for (int c = 1; c <= componentMax; ++c) {
-      const Component& k = d_.components[c];
+    for (int n = 0; n < slotCount_; ++n) {
+      const Component& k = d_.components[slots_[n]];
       if (k.U == 0) continue;
       if (k.Wahl == 3) {
         ++p_.nPsiComp;
@@ -366,11 +409,17 @@ class Envelope {
   Project& p_;
   std::array<EnvelopeRow, envelopeRowMax + 1>& rows_;
   MessageLines& lines_;
-  int used_ = 0;  // rows 0..used_-1 form the list
-  std::array<int, envelopeRowMax + 1> sorted_{};
+  int used_ = 0;                                // rows 0..used_-1 form the list
+  std::array<int, envelopeRowMax + 1> sorted_;  // [0, sortedCount_) filled per run
   int sortedCount_ = 0;
   int roofsFrom_ = 0;  // sorted_ from here on holds the roofs 11..18
-  std::array<bool, componentMax + 1> namesGround_{};
+  std::array<signed char, componentMax + 1> namesGround_;  // -1 not yet read
+  const std::array<bool, componentMax + 1>* computed_;
+  std::array<int, componentMax> slots_;  // the components that may count, [0, slotCount_)
+  int slotCount_ = 0;
+  // Rows name no thermal zone beyond the zone count, so the zones after it keep the summaries
+  // clearSummaries gave them, and adding them changes no sum.
+  int zones_ = 0;
 };
 
 }  // namespace
@@ -408,12 +457,13 @@ float FUW(const ProjectData& data, const EnvelopeRow& row) {
   return Single(Div(c.Urah * (area - ag) + c.Uglas * ag + c.Psivrb * lg, area));
 }
 
-std::optional<std::string> NcalcEnvelope(ProgramState& state, MessageLines& lines) {
+std::optional<std::string> NcalcEnvelope(ProgramState& state, MessageLines& lines,
+                                         const std::array<bool, componentMax + 1>* computed) {
   Project& p = state.data.project;
   p.TransValid = flagTrue;
   lines.clear();
   try {
-    Envelope(state.data, lines).run();
+    Envelope(state.data, lines, computed).run();
   } catch (const ArithmeticError& e) {
     p.TransValid = flagFalse;
     p.Valid = flagFalse;

@@ -2,6 +2,7 @@
 // the list, and the area and window summaries per zone and orientation.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,7 +16,11 @@ namespace orva {
 // ThermalZone, Project.MainOri, LastRow and the component counts, and sets Project.TransValid.
 // The red and the orange line go to `lines`. Returns the "Fehler ..." text of an arithmetic
 // failure, which also clears Project.TransValid and Project.Valid.
-std::optional<std::string> NcalcEnvelope(ProgramState& state, MessageLines& lines);
+// `computed`, from ComputeAllComponents, lets the balance's run skip the empty slots: nothing
+// they hold counts, and their WinResized is left for the caller to clear.
+std::optional<std::string> NcalcEnvelope(
+    ProgramState& state, MessageLines& lines,
+    const std::array<bool, componentMax + 1>* computed = nullptr);
 
 // Window U-value for the size Lt × Bh of a row whose component is a window (Wahl 1): the
 // component's U unless the row's size differs and the component's frame and glass edge allow

@@ -28,7 +28,7 @@ float stored(double x) {
 }
 
 void skipValues(TextReader& in, int n) {
-  for (int i = 0; i < n; ++i) in.readText();
+  for (int i = 0; i < n; ++i) in.skipValue();
 }
 
 std::vector<std::vector<Surface>> readRooms(TextReader& in) {

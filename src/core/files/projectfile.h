@@ -43,7 +43,9 @@ std::string ProposedSaveName(const ProgramState& state);
 // the short name stay as they were; callers read into a copy of the state and keep it only on
 // success (OpenProjectFile). A file of a newer format version is refused.
 // The asker answers the questions of a predecessor import.
-FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker);
+// `tag`, when given, receives the file's first line, so that a caller need not read it again.
+FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker,
+                            std::string* tag = nullptr);
 
 // The base name of the current project file, or of an opened predecessor file.
 void DeriveShortName(ProgramState& state);

@@ -239,7 +239,7 @@ class ProjectReader {
 
  private:
   void skipValues(int n) {
-    for (int i = 0; i < n; ++i) in_.readText();
+    for (int i = 0; i < n; ++i) in_.skipValue();
   }
 
   void monthly(Monthly& values) {
@@ -553,13 +553,15 @@ bool isPredecessorTag(const std::string& tag) {
 
 }  // namespace
 
-FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker) {
+FileOutcome ReadProjectHead(ProgramState& state, const std::string& path, Asker& asker,
+                            std::string* firstLine) {
   ProjectData& d = state.data;
   std::optional<TextReader> in;
   try {
     in.emplace(TextReader::fromFile(path));
     d.materials.fill(Material{});
     const std::string tag = in->readLine();
+    if (firstLine != nullptr) *firstLine = tag;
     const int version = FileVersionOf(tag);
     // What a newer version added would be dropped silently by the next save.
     if (version > FileVersionOf(programTag)) throw FileError{fileErrors::newerVersion};

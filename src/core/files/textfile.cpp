@@ -2,6 +2,7 @@
 #include "files/textfile.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 
 #include "files/safefile.h"
@@ -25,8 +26,6 @@ TextReader TextReader::fromFile(const std::string& path) {
   return TextReader(ReadWholeFile(path));
 }
 
-TextReader::TextReader(std::string_view cp1252Content) : content_(Cp1252ToUtf8(cp1252Content)) {}
-
 bool TextReader::atLineEnd() const {
   return pos_ >= content_.size() || isLineEnd(content_[pos_]);
 }
@@ -46,13 +45,18 @@ std::string TextReader::readLine() {
   if (pos_ >= content_.size()) throw FileError{fileErrors::pastEnd};
   const std::size_t start = pos_;
   while (!atLineEnd()) ++pos_;
-  std::string line = content_.substr(start, pos_ - start);
+  std::string line = Cp1252ToUtf8(std::string_view(content_).substr(start, pos_ - start));
   skipLineEnd();
   return line;
 }
 
 void TextReader::skipLines(int n) {
-  for (int i = 0; i < n; ++i) readLine();
+  for (int i = 0; i < n; ++i) {
+    mark_ = pos_;
+    if (pos_ >= content_.size()) throw FileError{fileErrors::pastEnd};
+    while (!atLineEnd()) ++pos_;
+    skipLineEnd();
+  }
 }
 
 bool TextReader::atEnd() const {
@@ -83,44 +87,57 @@ FileError TextReader::locate(FileError error) const {
   return error;
 }
 
-TextReader::Field TextReader::readField() {
+std::string_view TextReader::readField() {
   mark_ = pos_;
-  if (pos_ >= content_.size()) throw FileError{fileErrors::pastEnd};
-  while (pos_ < content_.size() && isBlank(content_[pos_])) ++pos_;
-  Field field;
-  if (pos_ < content_.size() && content_[pos_] == '"') {
-    field.quoted = true;
-    const std::size_t start = ++pos_;
-    while (!atLineEnd() && content_[pos_] != '"') ++pos_;
-    field.text = content_.substr(start, pos_ - start);
-    if (pos_ < content_.size() && content_[pos_] == '"') ++pos_;
+  const std::size_t size = content_.size();
+  if (pos_ >= size) throw FileError{fileErrors::pastEnd};
+  const char* const c = content_.data();
+  // A local position: the compiler need not store pos_ after every character it looks at.
+  std::size_t at = pos_;
+  const auto fieldGoesOn = [&](std::size_t k) {
+    return k < size && c[k] != ',' && c[k] != '\r' && c[k] != '\n';
+  };
+  while (at < size && isBlank(c[at])) ++at;
+  std::string_view field;
+  if (at < size && c[at] == '"') {
+    const std::size_t start = ++at;
+    // Commas belong to a quoted text; only the quote or the line end close it.
+    while (at < size && c[at] != '"' && c[at] != '\r' && c[at] != '\n') ++at;
+    field = std::string_view(c + start, at - start);
+    if (at < size && c[at] == '"') ++at;
     // Anything between the closing quote and the separator is not part of the field.
-    while (!atLineEnd() && content_[pos_] != ',') ++pos_;
+    while (fieldGoesOn(at)) ++at;
   } else {
-    const std::size_t start = pos_;
-    while (!atLineEnd() && content_[pos_] != ',') ++pos_;
-    std::size_t end = pos_;
-    while (end > start && isBlank(content_[end - 1])) --end;
-    field.text = content_.substr(start, end - start);
+    const std::size_t start = at;
+    while (fieldGoesOn(at)) ++at;
+    std::size_t end = at;
+    while (end > start && isBlank(c[end - 1])) --end;
+    field = std::string_view(c + start, end - start);
   }
-  if (pos_ < content_.size() && content_[pos_] == ',') {
-    ++pos_;
-  } else {
-    skipLineEnd();
+  if (at < size && c[at] == ',') {
+    ++at;
+  } else if (at < size && c[at] == '\r') {
+    ++at;
+    if (at < size && c[at] == '\n') ++at;
+  } else if (at < size && c[at] == '\n') {
+    ++at;
   }
+  pos_ = at;
   return field;
 }
 
 std::string TextReader::readText() {
-  return readField().text;
+  return Cp1252ToUtf8(readField());
 }
 
 double TextReader::readNumber() {
-  const Field field = readField();
-  if (field.text.empty()) return 0;
-  if (field.text == "#TRUE#") return -1;
-  if (field.text == "#FALSE#") return 0;
-  const std::optional<double> value = ParseNumber(field.text);
+  const std::string_view field = readField();
+  if (field.empty()) return 0;
+  if (field[0] == '#') {
+    if (field == "#TRUE#") return -1;
+    if (field == "#FALSE#") return 0;
+  }
+  const std::optional<double> value = ParseNumber(field);
   if (!value) throw FileError{fileErrors::typeMismatch};
   return *value;
 }
@@ -139,39 +156,40 @@ float TextReader::readReal() {
 
 void TextWriter::line(std::string_view text) {
   // A line break inside a text would split one line of the file into two.
-  for (char c : text) content_ += isLineEnd(c) ? ' ' : c;
+  AppendCp1252(content_, text, false);
   content_ += "\r\n";
 }
 
-void TextWriter::ValueLine::separate() {
-  if (!first_) text_ += ',';
-  first_ = false;
+std::string TextWriter::content() const {
+  return Cp1252ToUtf8(content_);
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::text(std::string_view s) {
   separate();
-  text_ += '"';
+  out_ += '"';
   // A quote inside a quoted field would end it early and shift every later value.
-  for (char c : s) text_ += c == '"' ? '\'' : c;
-  text_ += '"';
+  AppendCp1252(out_, s, true);
+  out_ += '"';
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::integer(int value) {
   separate();
-  text_ += std::to_string(value);
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  out_.append(digits, written.ptr);
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::real(float value) {
   separate();
-  text_ += FileRealText(value);
+  AppendFileRealText(out_, value);
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::flag(Flag value) {
   separate();
-  text_ += value != 0 ? "#TRUE#" : "#FALSE#";
+  out_ += value != 0 ? "#TRUE#" : "#FALSE#";
   return *this;
 }
 
@@ -180,7 +198,7 @@ void TextWriter::save(const std::string& path) const {
 }
 
 FileStatus TextWriter::trySave(const std::string& path) const {
-  return SaveFileSafely(path, Utf8ToCp1252(content_));
+  return SaveFileSafely(path, content_);
 }
 
 }  // namespace orva

@@ -13,12 +13,15 @@
 namespace orva {
 
 // Reads a Windows-1252 text file of text lines and comma-separated value lines. Every read
-// past the end or of a bad value throws FileError.
+// past the end or of a bad value throws FileError. The file stays as read: fields are found in
+// place, numbers parsed there, and only the texts handed out are converted to UTF-8.
 class TextReader {
  public:
   // Throws FileError when the file cannot be read.
   static TextReader fromFile(const std::string& path);
-  explicit TextReader(std::string_view cp1252Content);
+  explicit TextReader(std::string cp1252Content) : content_(std::move(cp1252Content)) {}
+  explicit TextReader(std::string_view cp1252Content) : content_(cp1252Content) {}
+  explicit TextReader(const char* cp1252Content) : content_(cp1252Content) {}
 
   // The rest of the current line.
   std::string readLine();
@@ -29,6 +32,8 @@ class TextReader {
   std::int16_t readInt();
   float readReal();
   Flag readFlag() { return readInt(); }
+  // Passes over the next field, whatever it holds.
+  void skipValue() { readField(); }
 
   // Nothing but line ends and blanks remain.
   bool atEnd() const;
@@ -40,16 +45,13 @@ class TextReader {
   FileError locate(FileError error) const;
 
  private:
-  struct Field {
-    std::string text;
-    bool quoted = false;
-  };
-  Field readField();
+  // A field's text in the file, blanks around an unquoted one removed.
+  std::string_view readField();
   double readNumber();
   bool atLineEnd() const;
   void skipLineEnd();
 
-  std::string content_;  // UTF-8
+  std::string content_;  // Windows-1252
   std::size_t pos_ = 0;
   std::size_t mark_ = 0;  // start of the last read
   std::string section_;
@@ -68,32 +70,38 @@ FileStatus ReadTextFile(const std::string& path, Read&& read) {
   return std::nullopt;
 }
 
-// Builds a file of text lines and value lines; the content is UTF-8 until it is saved.
+// Builds a file of text lines and value lines, in Windows-1252 as it is saved; the texts given
+// to it are UTF-8.
 class TextWriter {
  public:
   void line(std::string_view text = {});
 
-  // One value line: values separated by single commas.
+  // One value line: values separated by single commas, written straight into the file. One
+  // line at a time: nothing else is written while a ValueLine is open.
   class ValueLine {
    public:
-    explicit ValueLine(TextWriter& writer) : writer_(writer) {}
+    explicit ValueLine(TextWriter& writer) : out_(writer.content_) {}
     ValueLine(const ValueLine&) = delete;
     ValueLine& operator=(const ValueLine&) = delete;
-    ~ValueLine() { writer_.line(text_); }
+    ~ValueLine() { out_ += "\r\n"; }
     ValueLine& text(std::string_view s);  // quoted
     ValueLine& integer(int value);
     ValueLine& real(float value);
     ValueLine& flag(Flag value);
 
    private:
-    void separate();
-    TextWriter& writer_;
-    std::string text_;
+    void separate() {
+      if (!first_) out_ += ',';
+      first_ = false;
+    }
+    std::string& out_;
     bool first_ = true;
   };
   ValueLine values() { return ValueLine(*this); }
 
-  const std::string& content() const { return content_; }
+  // The file as saved, and as the program's UTF-8 text.
+  const std::string& bytes() const { return content_; }
+  std::string content() const;
 
   // Saves through SaveFileSafely: a failed save leaves the previous file as it was.
   // Throws FileError.
@@ -102,7 +110,7 @@ class TextWriter {
   FileStatus trySave(const std::string& path) const;
 
  private:
-  std::string content_;
+  std::string content_;  // Windows-1252
 };
 
 }  // namespace orva

@@ -29,8 +29,11 @@ inline const BiText invalidArgument{"Unzulässiger Prozeduraufruf oder ungültig
 // a / b; throws divisionByZero when b is 0 and overflow when the quotient is not finite. Inline,
 // as the balance runs it some hundred thousand times.
 inline double Div(double a, double b) {
+  // Checked before dividing: the division itself must never see a zero.
+  if (b == 0) [[unlikely]]
+    ThrowDivisionFailure(b);
   const double q = a / b;
-  if (b == 0 || !std::isfinite(q)) [[unlikely]]
+  if (!std::isfinite(q)) [[unlikely]]
     ThrowDivisionFailure(b);
   return q;
 }

@@ -38,14 +38,91 @@ char toCp1252(char32_t cp) {
   return '?';
 }
 
+// The length of the run of plain ASCII bytes at the start of `text` that need no mapping:
+// files are mostly such runs, and each is copied in one piece.
+std::size_t asciiRun(std::string_view text, bool stopAtSpecial, bool quotes) {
+  std::size_t n = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80) break;
+    if (stopAtSpecial && (c == '\r' || c == '\n' || (quotes && c == '"'))) break;
+    ++n;
+  }
+  return n;
+}
+
+// The UTF-8 sequence at the start of `text` (its first byte not ASCII) as one Windows-1252
+// character; `used` is the number of bytes it takes.
+char decodeToCp1252(std::string_view text, std::size_t& used) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  // The allowed range of the second byte excludes overlong forms, surrogates and code points
+  // above U+10FFFF; later bytes are plain continuation bytes.
+  std::size_t length = 0;
+  char32_t cp = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    used = 1;
+    return '?';
+  }
+  // A broken sequence costs one "?" for its longest valid start, as Unicode recommends.
+  std::size_t k = 1;
+  for (; k < length && k < text.size(); ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if (next < low || next > high) break;
+    low = 0x80;
+    high = 0xBF;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  used = k;
+  return k == length ? toCp1252(cp) : '?';
+}
+
+void appendCp1252(std::string& out, std::string_view text, bool special, bool quotes) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t run = asciiRun(text.substr(i), special, quotes);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i >= text.size()) break;
+    const char c = text[i];
+    if (static_cast<unsigned char>(c) < 0x80) {
+      out += c == '"' ? '\'' : ' ';
+      ++i;
+      continue;
+    }
+    std::size_t used = 0;
+    out += decodeToCp1252(text.substr(i), used);
+    i += used;
+  }
+}
+
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    appendUtf8(out, byte >= 0x80 && byte < 0xA0 ? kHighPunctuation[byte - 0x80] : byte);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t run = asciiRun(text.substr(i), false, false);
+    out.append(text.data() + i, run);
+    i += run;
+    if (i >= text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[i++]);
+    appendUtf8(out, byte < 0xA0 ? kHighPunctuation[byte - 0x80] : byte);
   }
   return out;
 }
@@ -53,51 +130,12 @@ std::string Cp1252ToUtf8(std::string_view text) {
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      out += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    // The allowed range of the second byte excludes overlong forms, surrogates and code points
-    // above U+10FFFF; later bytes are plain continuation bytes.
-    std::size_t length = 0;
-    char32_t cp = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      cp = lead & 0x0F;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      cp = lead & 0x07;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      out += '?';
-      ++i;
-      continue;
-    }
-    // A broken sequence costs one "?" for its longest valid start, as Unicode recommends.
-    std::size_t k = 1;
-    for (; k < length && i + k < text.size(); ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if (next < low || next > high) break;
-      low = 0x80;
-      high = 0xBF;
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    out += k == length ? toCp1252(cp) : '?';
-    i += k;
-  }
+  appendCp1252(out, text, false, false);
   return out;
+}
+
+void AppendCp1252(std::string& out, std::string_view text, bool quotesAsApostrophes) {
+  appendCp1252(out, text, true, quotesAsApostrophes);
 }
 
 }  // namespace orva

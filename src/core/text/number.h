@@ -34,6 +34,8 @@ std::string PlainNumberText(float x);
 // A real as a value line of a data file stores it: at most 7 significant digits, "." as point,
 // no zero before the point, "0" for zero: ".5", "-.25", "1E-05", "1.234568E+07".
 std::string FileRealText(float x);
+// The same, appended to `out`.
+void AppendFileRealText(std::string& out, float x);
 
 // Reads a number text; the whole text (blanks and tabs around it allowed) must be one number:
 // sign, digits with at most one separator, exponent "E" or "D". Any locale. A value beyond the

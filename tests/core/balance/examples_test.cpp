@@ -6,8 +6,7 @@
 #include <string>
 
 #include "balance/balance.h"
-#include "building/standarduse.h"
-#include "building/volumes.h"
+#include "balance/recompute.h"
 #include "files/projectfile.h"
 #include "scriptedasker.h"
 #include "shell/startup.h"
@@ -29,12 +28,25 @@ std::unique_ptr<ProgramState> balanced(const std::string& name, BalanceOutcome& 
   const FileOutcome opened = ReadProjectHead(*s, (root / "examples" / name).string(), asker);
   EXPECT_TRUE(opened.ok) << opened.message;
   RefreshSummary(*s);
-  MessageLines lines;
-  EXPECT_FALSE(NcalcVolumes(*s, lines));
-  EXPECT_EQ(lines.error, BiText{});
-  EXPECT_FALSE(NcalcQth(*s));
-  out = NcalcBalance(*s);
+  out = RecomputeBalance(*s);
   return s;
+}
+
+// The balance window and the command line recompute the zones before the balance: stale zone
+// areas and airflows left by an edit elsewhere do not reach the results.
+TEST(BalanceExamples, RecomputeStartsFromTheZones) {
+  BalanceOutcome first;
+  auto s = balanced("Mehrfamilienhaus_Puffer.do", first);
+  ASSERT_FALSE(first.failure);
+  const float qh = s->data.balances[0].Qh[0];
+  s->data.zones[0].AE = 1;
+  s->data.zones[1].AE = 1;
+  s->data.project.VolumValid = flagFalse;
+  const BalanceOutcome again = RecomputeBalance(*s);
+  ASSERT_FALSE(again.failure);
+  EXPECT_EQ(s->data.project.VolumValid, flagTrue);
+  EXPECT_FLOAT_EQ(s->data.zones[0].AE, 960);
+  EXPECT_EQ(s->data.balances[0].Qh[0], qh);
 }
 
 TEST(BalanceExamples, SingleFamilyHouseMeetsItsLimit) {

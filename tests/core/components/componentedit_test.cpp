@@ -159,6 +159,35 @@ TEST(ComponentNames, CutBeforeTheQuoteAndUpperCaseWithUmlauts) {
   EXPECT_FALSE(IsWindowName("Aussenwand"));
 }
 
+// Recognition runs on the name as UpperCase gives it, whatever its length or letters.
+TEST(ComponentNames, DoorsWindowsAndGroundByTheirWords) {
+  struct Case {
+    std::string name;
+    bool door, window;
+  };
+  const std::string longName = std::string(300, 'x') + " haustür";
+  const Case cases[] = {
+      {"Innentür", true, false},    {"Aussentuer", true, false},
+      {"at Eingang", true, false},  {"-it 2", true, false},
+      {"Garagentor", true, false},  {"Tor mit Storen", false, false},
+      {"Storen", false, false},     {"Portal", true, false},
+      {"Back door", true, false},   {"Fenstertür", true, true},
+      {"Dachfenster", false, true}, {"af 3", false, true},
+      {"DF Süd", false, true},      {"Aussenwand", false, false},
+      {"", false, false},           {"TÜR", true, false},
+      {"tor", true, false},         {"stor", false, false},
+      {longName, true, false},      {std::string(300, 'y') + "fen", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.substr(0, 40));
+    EXPECT_EQ(IsDoorName(c.name), c.door);
+    EXPECT_EQ(IsWindowName(c.name), c.window);
+  }
+  const UpperText shortText("Tür ä"), longText(longName);
+  EXPECT_EQ(shortText.view(), "TÜR Ä");
+  EXPECT_EQ(longText.view(), UpperCase(longName));
+}
+
 TEST(ComponentTypeList, LinesAndTheMappingOfPositions) {
   const auto& lines = TypeListLines();
   EXPECT_EQ(lines[0],

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "text/evalinput.h"
@@ -555,6 +560,73 @@ TEST_F(ComputeTest, AnEarlyEndSkipsTheLimitValue) {
   EXPECT_EQ(g.Valid, flagFalse);
   EXPECT_FLOAT_EQ(g.Umax[0], 0.66f);
   EXPECT_FLOAT_EQ(g.U, 0.19342359f);
+}
+
+}  // namespace
+}  // namespace orva
+
+namespace orva {
+namespace {
+
+// Every field of a component, floats by their bits, so that -0 and 0 differ.
+std::string fieldBits(const Component& c) {
+  std::string out = c.Bauteilbez + "|";
+  const auto add = [&](auto value) {
+    out += std::to_string(
+               std::bit_cast<std::conditional_t<sizeof(value) == 4, std::uint32_t, std::uint16_t>>(
+                   value)) +
+           ",";
+  };
+  for (auto v : {c.Wahl, c.GroundType, c.Valid, c.IsDoor, c.LimitCode, c.Anzglas, c.Betam,
+                 c.LayerCount, c.WinResized}) {
+    add(v);
+  }
+  for (float v :
+       {c.U,      c.Umax[0], c.Umax[1], c.B,     c.Dth,   c.Fabs,  c.Re,   c.g,    c.Fs1,
+        c.Fs2,    c.Fs3,     c.Fa1,     c.Farah, c.Bglas, c.Hglas, c.Bmau, c.Hmau, c.Uglas,
+        c.Urah,   c.Psivrb,  c.Lvrb,    c.Lbo,   c.Bbo,   c.Peri,  c.Wall, c.Deq,  c.Deqb,
+        c.Zue,    c.Drand,   c.Dn,      c.Rn,    c.Famp,  c.Uo,    c.Ro,   c.Ru,   c.Rtb[0],
+        c.Rtb[1], c.Asum,    c.Lsum,    c.QT,    c.QTnet, c.bEff}) {
+    add(v);
+  }
+  for (const auto& layer : c.Co) add(layer[0]), add(layer[1]);
+  for (float v : c.D) add(v);
+  for (const auto& r : c.R) add(r[0]), add(r[1]);
+  return out;
+}
+
+// The balance's recompute takes empty slots without computing them: every slot, empty or
+// nearly so, must end exactly as the full computation leaves it.
+TEST(ComputeAllComponents, EmptySlotsEndAsTheComputationLeavesThem) {
+  std::vector<std::function<void(Component&)>> slots = {
+      [](Component&) {},
+      [](Component& c) { c.R[0][0] = -0.f; },
+      [](Component& c) { c.R[0][0] = -0.f, c.R[layerMax + 1][0] = -0.f; },
+      [](Component& c) { c.R[0][0] = 0.13f; },
+      [](Component& c) { c.Fa1 = -0.f, c.B = 1, c.Dth = 30, c.Fabs = 0.5f; },
+      [](Component& c) { c.Fa1 = 0.5f; },
+      [](Component& c) { c.LimitCode = -3; },
+      [](Component& c) { c.Bauteilbez = "Tor"; },
+      [](Component& c) { c.g = std::numeric_limits<float>::quiet_NaN(); },
+      [](Component& c) { c.U = 1.5f, c.Valid = flagTrue, c.IsDoor = 1, c.Umax[0] = 0.3f; },
+      [](Component& c) { c.Wahl = 2, c.U = 0.8f; },
+      [](Component& c) { c.Co[2][0] = 4, c.D[2] = 0.1f, c.LayerCount = 3; },
+  };
+  auto full = std::make_unique<ProgramState>();
+  for (std::size_t i = 0; i < slots.size(); ++i) slots[i](full->data.components[i + 1]);
+  auto quick = std::make_unique<ProgramState>(*full);
+  MessageLines lines;
+  for (int i = 1; i <= componentMax; ++i) ASSERT_FALSE(ComputeComponent(*full, i, lines));
+  std::array<bool, componentMax + 1> computed{};
+  ASSERT_FALSE(ComputeAllComponents(*quick, &computed));
+  for (int i = 1; i <= componentMax; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(fieldBits(quick->data.components[i]), fieldBits(full->data.components[i]));
+  }
+  EXPECT_FALSE(computed[1]);
+  EXPECT_FALSE(computed[3]);
+  EXPECT_TRUE(computed[4]);  // its Rsi gives it a U
+  EXPECT_FALSE(computed[componentMax]);
 }
 
 }  // namespace

@@ -413,6 +413,28 @@ TEST_F(Horizon, TitleAndKeys) {
   EXPECT_EQ(HorizonFieldAbove(HorizonField::Ori), std::nullopt);
 }
 
+TEST_F(Horizon, EditsOfAProfileMarkTheProjectModified) {
+  // Leaving a field that changes nothing keeps the project unmodified.
+  ComputeHorizon(*state, window);
+  state->app.Modified = flagFalse;
+  LeaveHorizonField(*state, window, HorizonField::Alpha);
+  EXPECT_EQ(state->app.Modified, flagFalse);
+  window.fields.Alpha = "20";
+  LeaveHorizonField(*state, window, HorizonField::Alpha);
+  EXPECT_EQ(state->app.Modified, flagTrue);
+  EXPECT_FLOAT_EQ(profile().Alpha[90], 20);
+
+  state->app.Modified = flagFalse;
+  window.fields.Azi = "30";
+  LeaveHorizonField(*state, window, HorizonField::Azi);
+  EXPECT_EQ(window.azimuthIndex, 120);
+  EXPECT_EQ(state->app.Modified, flagFalse);  // moving to another azimuth stores nothing
+  SetHorizonTitle(*state, window, profile().Titel);
+  EXPECT_EQ(state->app.Modified, flagFalse);
+  SetHorizonTitle(*state, window, "Nachbarhaus");
+  EXPECT_EQ(state->app.Modified, flagTrue);
+}
+
 TEST_F(Horizon, Caption) {
   state->data.project.ShortName = "Haus";
   EXPECT_EQ(HorizonCaption(*state), "ORVA-S-55      Horizontgrafik      Haus");

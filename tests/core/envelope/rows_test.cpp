@@ -103,6 +103,31 @@ TEST(EnvelopeFields, StoringRules) {
   }
 }
 
+TEST(EnvelopeFields, UnreadableInputIsNamed) {
+  List l;
+  struct Case {
+    RowField field;
+    std::string typed;
+    bool readable;
+  };
+  const Case cases[] = {
+      {RowField::Ori, "nw", true},   {RowField::Ori, "Ost", true},  {RowField::Ori, "-3", true},
+      {RowField::Ori, "x", false},   {RowField::Ori, " ", true},    {RowField::Lt, "2x3.5", true},
+      {RowField::Lt, "2,5", false},  {RowField::Bh, "abc", false},  {RowField::Aab, "1+", false},
+      {RowField::Art, "12", true},   {RowField::Art, "12a", false}, {RowField::Anz, "", true},
+      {RowField::Nu, "zwei", false}, {RowField::Tn, "-5", true},    {RowField::Bemt, "%%", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto problem = UnreadableInput(*l.state, c.field, c.typed);
+    EXPECT_EQ(!problem, c.readable);
+    if (problem) {
+      EXPECT_EQ(problem->de, " Eingabe nicht lesbar: " + c.typed);
+      EXPECT_EQ(problem->fr, " Saisie illisible: " + c.typed);
+    }
+  }
+}
+
 TEST(EnvelopeFields, RemarkKeepsSevenCharacters) {
   List l;
   StoreField(*l.state, 0, RowField::Bemt, "Süd-Ost-Fassade");
@@ -720,6 +745,40 @@ TEST(EnvelopeDisplay, UAndTooltips) {
   EXPECT_EQ(ComponentTip(d, l.r(1)), "Fenster   Fs=0.9 0.8 0.95");
   EXPECT_EQ(AreaOriText(0), "");
   EXPECT_EQ(AreaOriText(123.4f), "   123");
+}
+
+TEST(EnvelopeDisplay, LineTexts) {
+  List l;
+  l.components({test::layered(0.2f), test::window(), test::psi(0.05f)});
+  l.rows({row(4, 1, 10, 3, 1, 1, 3.6f), row(4, 2, 2, 1.5f, 2), row(4, 3, 7.5f, 0, 1, 1, 0, 0)});
+  l.r(0).Bemt = "_Süd";
+  l.state->decimalSeparator = ',';
+  ASSERT_FALSE(ActivateEnvelope(*l.state, l.cursor, l.lines));
+  const EnvelopeLineTexts wall = EnvelopeLine(*l.state, 0);
+  EXPECT_EQ(wall.N, "0");
+  EXPECT_EQ(wall.Ori, "4");
+  EXPECT_EQ(wall.Art, "1");
+  EXPECT_EQ(wall.Bau, "Aussenwand");
+  EXPECT_EQ(wall.Lt, "10");
+  EXPECT_EQ(wall.Aab, "3,6");  // typed numbers come back with the user's separator
+  EXPECT_EQ(wall.A, "   26.4");
+  EXPECT_EQ(wall.Ku, " 0.20");
+  EXPECT_EQ(wall.Nu, "1");
+  EXPECT_EQ(wall.Tn, "");
+  EXPECT_EQ(wall.Bemt, "_Süd");
+  EXPECT_EQ(wall.Fneu, "");
+  const EnvelopeLineTexts win = EnvelopeLine(*l.state, 1);
+  EXPECT_EQ(win.Fneu, " ]");
+  EXPECT_EQ(win.A, "    6.0");
+  const EnvelopeLineTexts bridge = EnvelopeLine(*l.state, 2);
+  EXPECT_EQ(bridge.Bh, "");
+  EXPECT_EQ(bridge.A, "    0.0");
+  EXPECT_EQ(bridge.Ku, " 0.05");
+  const EnvelopeLineTexts empty = EnvelopeLine(*l.state, 3);
+  EXPECT_EQ(empty.N, "3");
+  EXPECT_EQ(empty.Ori + empty.Art + empty.A + empty.Ku + empty.Lt, "");
+  EXPECT_EQ(EnvelopeLine(*l.state, -1).N, " .");
+  EXPECT_EQ(EnvelopeLine(*l.state, -16).Ori, "");
 }
 
 }  // namespace

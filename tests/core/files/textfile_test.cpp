@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tempdir.h"
 
@@ -120,14 +121,16 @@ TEST(TextWriter, KeepsTheFileReadableWhateverTheTexts) {
   EXPECT_EQ(in.readInt(), 1);
 }
 
+// Every kind of target is in the table of safefile_test; here only that save reports through
+// an exception and trySave through its status.
 TEST(TextWriter, FailedSaveLeavesThePreviousFile) {
   test::TempDir dir;
   const std::string target = dir.write("p.txt", "old content");
-  std::filesystem::create_directory(dir.file("folder.txt"));
+  std::filesystem::permissions(target, std::filesystem::perms::owner_read);
   TextWriter out;
   out.line("new content");
-  EXPECT_THROW(out.save(dir.file("folder.txt")), FileError);
-  EXPECT_THROW(out.save(dir.file("none/p.txt")), FileError);
+  EXPECT_THROW(out.save(target), FileError);
+  EXPECT_EQ(out.trySave(target), fileErrors::readOnly);
   EXPECT_EQ(test::readBytes(target), "old content");
 }
 
@@ -139,6 +142,48 @@ TEST(TextWriter, SaveReplacesTheTargetAndLeavesNoTemporaryFile) {
   out.save(target);
   EXPECT_EQ(test::readBytes(target), "new\r\n");
   EXPECT_FALSE(std::filesystem::exists(target + ".orva-tmp"));
+}
+
+}  // namespace
+}  // namespace orva
+
+namespace orva {
+namespace {
+
+// A read error says where reading stopped, whatever line ends the file uses.
+TEST(ReadTextFile, AFailureCarriesTheLineAndSectionOfTheFailedRead) {
+  test::TempDir dir;
+  const std::string path = dir.write("mixed.txt", "a\r\nb\nc\rd,e\r\n\r\n");
+  struct Case {
+    std::function<void(TextReader&)> read;
+    BiText description;
+    int line;
+    const char* section;
+  };
+  const Case cases[] = {
+      {[](TextReader& in) {
+         in.skipLines(3);
+         in.readText();
+         in.readInt();
+       },
+       fileErrors::typeMismatch, 4, ""},
+      {[](TextReader& in) {
+         in.skipLines(2);
+         in.setSection("ZWEI");
+         in.readInt();
+       },
+       fileErrors::typeMismatch, 3, "ZWEI"},
+      {[](TextReader& in) { in.skipLines(6); }, fileErrors::pastEnd, 6, ""},
+  };
+  for (const Case& c : cases) {
+    const FileStatus status = ReadTextFile(path, c.read);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->description, c.description);
+    EXPECT_EQ(status->line, c.line);
+    EXPECT_EQ(status->section, c.section);
+  }
+  EXPECT_EQ(ReadTextFile(dir.file("none.txt"), [](TextReader&) {})->line, 0);
+  EXPECT_FALSE(ReadTextFile(path, [](TextReader& in) { in.skipLines(5); }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -170,6 +171,65 @@ TEST(FileRealText, SurvivesReadingBack) {
   }
 }
 
+// The seven digits of a single as printf's "%.6e" rounds its exact value, written out by the
+// rules of the file form: the reference the fast conversion must equal.
+std::string referenceFileText(float x) {
+  if (x == 0 || !std::isfinite(x)) return "0";
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(x)),
+                                 std::chars_format::scientific, 6)
+                       .ptr;
+  std::string digits;
+  const char* e = buf;
+  for (; *e != 'e'; ++e) {
+    if (*e != '.') digits += *e;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = std::stoi(std::string(e + 1, static_cast<const char*>(end)));
+  const int count = static_cast<int>(digits.size());
+  std::string out = x < 0 ? "-" : "";
+  if (exponent < -4 || exponent >= 7) {
+    out += digits.substr(0, 1);
+    if (count > 1) out += "." + digits.substr(1);
+    const std::string magnitude = std::to_string(std::abs(exponent));
+    out += (exponent < 0 ? "E-" : "E+") + std::string(magnitude.size() < 2 ? "0" : "") + magnitude;
+  } else if (exponent < 0) {
+    out += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  } else if (count <= exponent + 1) {
+    out += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+           digits.substr(static_cast<std::size_t>(exponent + 1));
+  }
+  return out;
+}
+
+// Ties at the eighth digit, values next to powers of ten and two, the smallest and largest
+// singles, then random bit patterns of every magnitude.
+TEST(FileRealText, EqualsTheExactRoundingOfEverySingle) {
+  std::vector<float> values = {1234567.5f, 12345675.f, 0.5f,     9999999.5f,    99999995.f,
+                               1e-25f,     9.99e-26f,  1e-45f,   3.4028235e38f, 1e7f,
+                               16777215.f, 8388607.5f, 0.15625f, 2.5e-5f,       1.00000005f};
+  for (int k = -45; k <= 38; ++k) {
+    const float p = std::pow(10.f, static_cast<float>(k));
+    values.push_back(p);
+    values.push_back(std::nextafter(p, 0.f));
+    values.push_back(std::nextafter(p, kInf));
+  }
+  for (int k = -149; k <= 127; ++k) values.push_back(std::ldexp(1.f, k));
+  std::mt19937 random(20261213);
+  for (int i = 0; i < 100000; ++i)
+    values.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+  for (const float x : values) {
+    for (const float v : {x, -x}) {
+      ASSERT_EQ(FileRealText(v), referenceFileText(v)) << std::hexfloat << v;
+      std::string appended = "a";
+      AppendFileRealText(appended, v);
+      ASSERT_EQ(appended, "a" + referenceFileText(v));
+    }
+  }
+}
+
 TEST(ParseNumber, ReadsNumbersWithBlanksSignsAndExponents) {
   struct Case {
     const char* text;
@@ -198,6 +258,30 @@ TEST(ParseNumber, RejectsAnythingButOneNumber) {
                            "nan",  "1e400", "-1e309", "1,5", "(1)", "1E5x", "12a"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(ParseNumber(text), std::nullopt);
+  }
+}
+
+// Short texts take a faster way than long ones; every value must be the correctly rounded one
+// that from_chars gives, to the last bit, whatever the digits, point and exponent.
+TEST(ParseNumber, GivesTheCorrectlyRoundedValueOfEveryText) {
+  std::mt19937 random(1312);
+  for (int i = 0; i < 50000; ++i) {
+    std::string digits;
+    const int count = 1 + static_cast<int>(random() % 19);
+    for (int k = 0; k < count; ++k) digits += static_cast<char>('0' + random() % 10);
+    const std::size_t point = random() % (digits.size() + 1);
+    std::string text =
+        (random() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+    if (random() % 2) text += "E" + std::to_string(static_cast<int>(random() % 61) - 30);
+    // from_chars wants a digit before the point.
+    std::string normal = text;
+    const std::size_t dot = normal.find('.');
+    if (dot == 0 || normal[dot - 1] == '-') normal.insert(dot, "0");
+    double expected = 0;
+    std::from_chars(normal.data(), normal.data() + normal.size(), expected);
+    const std::optional<double> value = ParseNumber(text);
+    ASSERT_TRUE(value.has_value()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*value), std::bit_cast<std::uint64_t>(expected)) << text;
   }
 }
 
