@@ -252,7 +252,19 @@ class TestComponentWindows : public QObject {
     QCOMPARE(c.Co[2][0], std::int16_t(0));
     QCOMPARE(c.Co[3][0], std::int16_t(4));
     QVERIFY(child<QLineEdit>(w, "txtCo2")->hasFocus());
+    // The rows after the inserted one stay in view until its code is left empty.
+    QVERIFY(child<QLineEdit>(w, "txtCo3")->isEnabled());
+    QCOMPARE(child<QLineEdit>(w, "txtCo3")->text(), QString("4"));
+    QCOMPARE(c.LayerCount, std::int16_t(1));
+    type(w, "txtCo2", "301");
+    QCOMPARE(c.LayerCount, std::int16_t(3));
+    QCOMPARE(child<QLabel>(w, "txtMat2")->text(), QString());  // 301 is no material here
+    child<QLineEdit>(w, "txtCo2")->setFocus();
+    QTest::keyClick(child<QLineEdit>(w, "txtCo2"), Qt::Key_F6);
+    QTest::keyClick(child<QLineEdit>(w, "txtCo2"), Qt::Key_Tab);
     QVERIFY(!child<QLineEdit>(w, "txtCo3")->isEnabled());
+    QCOMPARE(child<QLineEdit>(w, "txtCo3")->text(), QString());
+    QCOMPARE(c.Co[3][0], std::int16_t(301));
     w->close();
   }
 

@@ -710,6 +710,7 @@ void ComponentEditor::takeRequest() {
 }
 
 void ComponentEditor::showComponent(int i) {
+  if (std::clamp(i, 1, componentMax) != current_) insertedRow_ = 0;
   current_ = std::clamp(i, 1, componentMax);
   rememberValue(*this, "frmKwert.current", current_);
   PrepareComponentForShow(state(), current_);
@@ -750,6 +751,11 @@ std::optional<std::string> ComponentEditor::recompute() {
 // ---- Edits
 
 void ComponentEditor::commitField(Field* field, FieldId id) {
+  if (id.field == EditField::Code && insertedRow_ != 0 && field->text().trimmed().isEmpty()) {
+    // An empty code that is left ends the layer list again, also the row just inserted.
+    insertedRow_ = 0;
+    if (!dirty_[field]) refresh();
+  }
   if (!dirty_[field]) return;
   dirty_[field] = false;
   const std::string text = fromQt(field->text());
@@ -809,6 +815,7 @@ void ComponentEditor::lookUp(LookupRequest request,
 }
 
 void ComponentEditor::changeLayers(int row, bool insert) {
+  insertedRow_ = insert ? row : 0;
   commitEdit([this, row, insert] {
     if (insert) {
       InsertLayer(component(), row);
@@ -970,7 +977,10 @@ void ComponentEditor::refreshLayers(const TypeView& view) {
   const Component& c = component();
   const ProgramState& s = state();
   const char sep = s.decimalSeparator;
-  const int enabled = EnabledLayerRows(c);
+  // Rows up to the first empty code, where a row just inserted does not count as the end.
+  int filled = 0;
+  while (filled < layerMax && (c.Co[filled + 1][0] != 0 || filled + 1 == insertedRow_)) ++filled;
+  const int enabled = std::min(filled + 1, layerMax);
   for (QWidget* w : section2Widgets_) w->setVisible(view.section2);
   rsi_->setText(toQt(NumberText(c.R[0][0], sep)));
   rse_->setText(toQt(NumberText(c.R[layerMax + 1][0], sep)));

@@ -91,6 +91,7 @@ class ComponentEditor : public EditWindow {
   void refreshGround();
 
   int current_ = 1;
+  int insertedRow_ = 0;  // the empty layer row just inserted, shown with the rows after it
   int request_ = 0;
   double checksum_ = 0;
   MessageLines lines_;
