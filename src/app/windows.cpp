@@ -2,11 +2,14 @@
 #include "windows.h"
 
 #include "balance/balancewindow.h"
+#include "components/componentwindows.h"
 #include "envelope/envelopewindow.h"
 #include "envelope/horizonwindow.h"
 #include "exportmenu.h"
+#include "files/catalogwindow.h"
 #include "graphs/graphwindow.h"
 #include "mainwindow.h"
+#include "reports/printwindow.h"
 
 namespace orva::app {
 
@@ -45,8 +48,12 @@ void registerWindows(MainWindow& window) {
     openOnce<HorizonProfileWindow>(
         *main, "frmHorizont", [main] { return new HorizonProfileWindow(main->context(), main); });
   });
+  MainWindow* w = &window;
+  w->registerOpener("mnuBauteile", [w] { openComponentsEntry(w->context(), *w); });
+  w->registerOpener("mnuBaukatalog", [w] { openCatalogWindow(w->context(), *w, false); });
   registerExports(window);
   registerGraphWindow(window);
+  registerPrintWindow(window);
 }
 
 }  // namespace orva::app

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "files/fileerror.h"
 #include "files/settingsfile.h"
 #include "reports/documents.h"
 #include "reports/levels.h"
@@ -72,11 +73,29 @@ bool enabled(const LevelCheck& check, PrintDocument document) {
   return false;
 }
 
+// Writes next to the target and renames, as the PDF.
+PrintFailure writeText(const std::string& text, const std::string& out) {
+  const std::string temporary = out + ".part";
+  std::ofstream file(temporary, std::ios::binary);
+  file << text;
+  file.close();
+  std::error_code ec;
+  if (file) std::filesystem::rename(temporary, out, ec);
+  if (!file || ec) {
+    std::filesystem::remove(temporary, ec);
+    return saveErrorPrefix + out + ": Datei kann nicht geschrieben werden";
+  }
+  return std::nullopt;
+}
+
 #ifdef ORVA_CLI_PDF
 // Writes next to the target and renames, so that a failed print leaves no half file behind.
 PrintFailure writePdf(ProgramState& state, PrintJob& job, PrintDocument document,
                       const std::string& out) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's own notes (runtime folder, painter) are no message of this tool; failures are reported
+  // below in its own words.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int argc = 1;
   char name[] = "orva-cli";
   char* argv[] = {name, nullptr};
@@ -87,22 +106,27 @@ PrintFailure writePdf(ProgramState& state, PrintJob& job, PrintDocument document
     QPdfWriter pdf(QString::fromStdString(temporary));
     pdf.setResolution(1200);
     pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(15, 12, 10, 12), QPageLayout::Millimeter);
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     pdf.setTitle(QString::fromStdString(state.data.project.ShortName));
     pdf.setCreator(QString::fromStdString(state.ProgramTag));
     QtPageWriter writer(pdf);
-    failure = printDocument(state, job, document, writer);
-    writer.endDocument();
+    if (auto refused = writer.failure()) {
+      failure = saveErrorPrefix + out + ": " + *refused;
+    } else {
+      writer.fitWidth(DocumentColumns(job), NormalFont(state.settings));
+      failure = printDocument(state, job, document, writer);
+      writer.endDocument();
+    }
   }
   std::error_code ec;
   if (failure || std::filesystem::file_size(temporary, ec) == 0 || ec) {
     std::filesystem::remove(temporary, ec);
-    return failure ? failure : PrintFailure("Fehler " + out + ": PDF nicht geschrieben");
+    return failure ? failure : PrintFailure(saveErrorPrefix + out + ": PDF leer");
   }
   std::filesystem::rename(temporary, out, ec);
   if (ec) {
     std::filesystem::remove(temporary, ec);
-    return "Fehler " + out + ": " + ec.message();
+    return saveErrorPrefix + out + ": " + ec.message();
   }
   return std::nullopt;
 }
@@ -156,12 +180,7 @@ int Print(const PrintRequest& request, const Options& options) {
   } else {
     TextPageWriter writer;
     failure = printDocument(*state, job, request.document, writer);
-    if (!failure) {
-      std::ofstream file(request.out, std::ios::binary);
-      file << PagesText(writer);
-      file.close();
-      if (!file) failure = "Fehler " + request.out + ": nicht geschrieben";
-    }
+    if (!failure) failure = writeText(PagesText(writer), request.out);
   }
   if (failure) {
     std::cerr << *failure << "\n";

@@ -68,7 +68,21 @@ void QtPageWriter::newPage() {
   y_ = 0;
 }
 
+void QtPageWriter::fitWidth(int columns, const PrintFont& font) {
+  if (!painter_.isActive() || columns <= 0) return;
+  const QFontMetricsF metrics(qtFont(font), painter_.device());
+  const double needed = columns * metrics.averageCharWidth() / device_.logicalDpiX();  // inches
+  const double available = double(device_.width()) / device_.logicalDpiX();
+  if (needed <= available || needed <= 0) return;
+  const double shrink = available / needed;
+  painter_.scale(shrink / scale_, shrink / scale_);
+  scale_ = shrink;
+}
+
 std::optional<std::string> QtPageWriter::failure() const {
+  if (!finished_) {
+    return std::string("Das Ausgabegerät hat den Druckauftrag nicht angenommen");
+  }
   if (started_) return std::nullopt;
   return std::string(
       "Das Ausgabegerät lässt sich nicht öffnen (Drucker nicht bereit oder Datei nicht "
@@ -76,7 +90,8 @@ std::optional<std::string> QtPageWriter::failure() const {
 }
 
 void QtPageWriter::endDocument() {
-  if (painter_.isActive()) painter_.end();
+  // Ending hands the job to the printer or writes the file; a full disk shows here.
+  if (painter_.isActive() && !painter_.end()) finished_ = false;
 }
 
 }  // namespace orva

@@ -22,6 +22,12 @@ class QtPageWriter : public PageWriter {
   // False when the device refused to start, for example a printer that is not there.
   bool isActive() const { return painter_.isActive(); }
 
+  // Shrinks the whole page evenly when `columns` characters of `font` are wider than the
+  // printable area, so that no column is cut off at the right edge. Positions, and so the page
+  // breaks, stay in the documents' inches.
+  void fitWidth(int columns, const PrintFont& font);
+  double scale() const { return scale_; }
+
   void setFont(const PrintFont& font) override;
   void text(const std::string& s) override;
   void column(int n) override;
@@ -40,6 +46,8 @@ class QtPageWriter : public PageWriter {
   double x_ = 0;  // inches from the left edge of the printable area
   double y_ = 0;  // inches from the top of the printable area
   bool started_ = false;
+  bool finished_ = true;  // false when ending the job failed
+  double scale_ = 1;
 };
 
 }  // namespace orva

@@ -135,6 +135,48 @@ class TestQtPageWriter : public QObject {
     QVERIFY(qAbs(abc->y - erste->y - 14.4) < 0.5);
     QVERIFY(qAbs(weiter->y - abc->y - 14.4) < 0.5);
   }
+
+  // A device that cannot start is a failure the documents report, not an empty success.
+  void failureOfAnUnwritableFile() {
+    QPdfWriter device(dir_.filePath("missing/doc.pdf"));
+    orva::QtPageWriter writer(device);
+    QVERIFY(!writer.isActive());
+    QVERIFY(writer.failure().has_value());
+    writer.text("nichts");
+    writer.endDocument();
+    QVERIFY(!QFile::exists(dir_.filePath("missing/doc.pdf")));
+  }
+
+  // Lines wider than the page are shrunk as a whole; page breaks stay where the document put
+  // them, and the last column is still on the paper.
+  void wideLinesFitThePage() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+    const QString pdf = dir_.filePath("wide.pdf");
+    {
+      QPdfWriter device(pdf);
+      device.setResolution(1200);
+      device.setPageSize(QPageSize(QPageSize::A4));
+      device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+      orva::QtPageWriter writer(device);
+      writer.fitWidth(110, mono);
+      QVERIFY(writer.scale() < 1);
+      writer.setFont(mono);
+      writer.text("Anfang");
+      writer.column(105);
+      writer.text("Ende");
+      writer.endLine();
+      QCOMPARE(writer.position(), 0.2);
+      writer.endDocument();
+      QVERIFY(!writer.failure());
+    }
+    const auto pages = wordsByPage(pdftotext, pdf);
+    QCOMPARE(pages.size(), 1);
+    const Word* end = find(pages[0], "Ende");
+    QVERIFY(end);
+    const double pageWidth = 595.0 - 2 * 10 / 25.4 * 72;  // pt inside the margins
+    QVERIFY(end->x < 10 / 25.4 * 72 + pageWidth);
+  }
 };
 
 QTEST_MAIN(TestQtPageWriter)

@@ -171,4 +171,37 @@ bool InsertMaterial(ProgramState& state, const std::string& selectedLine, Asker&
   return saveEnabled;
 }
 
+CatalogSaveResult SaveProgramCatalog(const ProgramState& state, Asker& asker) {
+  CatalogSaveResult result;
+  const Question q{
+      state.text({"Baustoffkatalog definitiv ändern", "Modification definitive du catalogue"}),
+      {"Sie überschreiben die bestehende Baustoffdatei Baukat.txt. Ueberschreiben ?",
+       "Vous modifiez définitivement le fichier existant Catmat.txt. Modifier ?"},
+      Buttons::YesNo,
+      Answer::No,
+      true};
+  result.asked = true;
+  if (asker.ask(q) != Answer::Yes) return result;
+  const std::string path = state.programFolder + "/" + state.text(catalogFileName);
+  if (const FileStatus error = WriteCatalog(path, state.data.materials)) {
+    result.message = path + " " + state.text(error->description);
+    return result;
+  }
+  result.saved = true;
+  result.message = path + state.text({" gespeichert", " enregistré"});
+  return result;
+}
+
+std::optional<std::string> OpenCatalogB(const ProgramState& state, const std::string& path,
+                                        Catalog& catalogB, Asker& asker) {
+  catalogB.fill(Material{});
+  if (const FileStatus error = ReadCatalog(path, catalogB)) {
+    catalogB.fill(Material{});
+    const std::string text = FileErrorMessage(openErrorPrefixAscii, path, *error, state.Language);
+    asker.ask({state.ProgramTag, {text, text}, Buttons::Ok, Answer::Ok, true});
+    return std::nullopt;
+  }
+  return state.text({"Datei  " + path + "  geöffnet", "Fichier  " + path + "  ouvert"});
+}
+
 }  // namespace orva

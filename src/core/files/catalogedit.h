@@ -1,6 +1,7 @@
 // The catalog window's rules: the list, defining a material, copying from catalog B, renumbering.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,5 +57,20 @@ bool DeleteMaterial(ProgramState& state, const std::string& selectedLine, Asker&
                     bool saveEnabled);
 bool InsertMaterial(ProgramState& state, const std::string& selectedLine, Asker& asker,
                     bool saveEnabled);
+
+// cmdSave: asks whether the program's catalog file of the language may be overwritten and, on
+// Yes, writes the catalog in use to it.
+struct CatalogSaveResult {
+  bool asked = false;
+  bool saved = false;
+  std::string message;  // for the window's message label; "" when the user said No
+};
+CatalogSaveResult SaveProgramCatalog(const ProgramState& state, Asker& asker);
+
+// cmdOpen after the file dialog: reads `path` into catalog B (emptied first, so that B holds
+// that file only). On failure the message box names the file and the error, and B stays empty.
+// Returns the text of lblDatei, or nullopt when reading failed.
+std::optional<std::string> OpenCatalogB(const ProgramState& state, const std::string& path,
+                                        Catalog& catalogB, Asker& asker);
 
 }  // namespace orva

@@ -395,6 +395,9 @@ void drawUtilisation(const Ctx& c, int z) {
   }
 }
 
+// The left edge of the row bands of code 50: no bar of the comparisons reaches further left.
+constexpr double comparisonLeftEdge = 300;
+
 double comparisonScale(double largest, double zoom) {
   const double base = largest < 45 ? 96 : largest < 90 ? 48 : 24;
   return whole(base * zoom);
@@ -439,8 +442,9 @@ void drawFacades(const Ctx& c, const GraphView& v, WorkingArrays& a) {
   double largest = 0;
   for (int k = 1; k <= 11; ++k) largest = std::max(largest, double{a.QTf[k]});
   const double scale = comparisonScale(largest, z);
-  // Bars end before the value columns and do not cover the names.
-  const double right = 3960 + 4800 * r - 120, left = 2880;
+  // Bars end before the value columns. A negative resulting loss keeps its scale to the left,
+  // across the names if it must: a shortened bar would show a gain smaller than it is.
+  const double right = 3960 + 4800 * r - 120, left = comparisonLeftEdge;
   for (int k = 1; k <= 11; ++k) {
     const double y = 1920 + 360 * k;
     s.text(1080, y, k == 11 ? " -" : plain(k));
@@ -488,8 +492,9 @@ void drawComponents(const Ctx& c, GraphView& v) {
   double largest = 0;
   for (int i = 1; i <= componentMax; ++i) largest = std::max(largest, double{c.d.components[i].QT});
   const double scale = comparisonScale(largest, z);
-  // Negative net losses point left, but not into the names.
-  const double right = 3960 + 4320 * r, left = 3960 - 600;
+  // Bars end before the U column; negative net losses keep their scale to the left, as the
+  // facades' do.
+  const double right = 3960 + 4320 * r, left = comparisonLeftEdge;
   const auto nameLength = static_cast<std::size_t>(whole(20 * r));
   v.PageLastRow = 0;
   v.PageLastItem = 0;

@@ -170,6 +170,8 @@ void layerRows(const ProgramState& s, const WorkingArrays& a, Lines& out, const 
       first.insert(first.end(), {"Uo[W/m2K]=", F(c.Uo, 6, 3), ""});
       if (c.Peri > 0) {
         first.insert(first.end(), {"B'[m]=", F(2.0 * c.Lbo * c.Bbo / c.Peri, 8, 2)});
+      } else {
+        first.emplace_back();
       }
     }
     out.fields(first);

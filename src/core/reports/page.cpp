@@ -1,6 +1,7 @@
 // The page model shared by the proof documents.
 #include "reports/page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/brand.h"
@@ -10,7 +11,9 @@
 
 namespace orva {
 
-const std::string printCertification = " Rechenkern SIA 380/1:2016, EN ISO 13790 (Monatsverfahren)";
+PrintFont NormalFont(const Settings& s) {
+  return {s.Fona0, s.Fobo0 != flagFalse, s.Fosi0};
+}
 
 PrintJob OpenPrintJob(ProgramState& state, const std::string& stamp) {
   PrintJob job;
@@ -62,9 +65,11 @@ bool Page::keepOnPage() {
 
 void Page::at(int k, const std::string& s) {
   keepOnPage();
+  // The catalog's codes stand one column left of the margin, which may be the page's edge.
+  const int column = std::max(1, job_.LeftCol + k);
   // A text that ran past the column continues on the next line, which must fit as well.
-  w_.column(job_.LeftCol + k);
-  if (keepOnPage()) w_.column(job_.LeftCol + k);
+  w_.column(column);
+  if (keepOnPage()) w_.column(column);
   if (!s.empty()) w_.text(s);
 }
 

@@ -27,6 +27,14 @@ struct PrintJob {
   std::array<float, 11> RowValues{};
 };
 
+// Columns of the normal font that the widest lines of the documents reach (the header's stamp,
+// the remarks of the envelope rows), counted from the left edge.
+inline int DocumentColumns(const PrintJob& job) {
+  return job.LeftCol + 96;
+}
+
+PrintFont NormalFont(const Settings& settings);
+
 // Prepares the job when the print window opens: copies from the printer dialog (the app
 // state's copies are emptied), the stamp, the left margin and a usable page height.
 PrintJob OpenPrintJob(ProgramState& state, const std::string& stamp);
@@ -99,8 +107,5 @@ std::string Pad(const std::string& s, std::size_t n);
 std::string Dotted(const std::string& s);
 // Case-blind substring test of the Latin letters the files hold.
 bool ContainsNoCase(const std::string& text, const std::string& part);
-
-// The page header's certification reference and the footer's maker identification.
-extern const std::string printCertification;
 
 }  // namespace orva

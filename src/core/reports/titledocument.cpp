@@ -383,7 +383,6 @@ void TitleDocument::shadingAndBridges(bool minergie) {
 }
 
 void TitleDocument::systemSummary() {
-  const Project& pr = d_.project;
   p_.titleFont(2);
   p_.at(0, p_.tr({"Systemnachweis", "Justification globale"}));
   p_.end();
@@ -448,7 +447,6 @@ void TitleDocument::systemSummary() {
   verdictRow({"Systemanforderung Qh,li und Ph,li erfüllt?    ",
               "Exigence globale Qh,li et Ph,li respectée?    "},
              met ? yes : no);
-  (void)pr;
   signature();
 }
 

@@ -60,7 +60,7 @@ void CheckAutosave(ProgramState& state, int minuteOfDay,
   AppState& app = state.app;
   if (app.Modified == flagTrue && minuteOfDay > app.AutosaveMinute + 10) {
     app.AutosaveMode = -1;
-    saveAutosave(state);
+    if (saveAutosave) saveAutosave(state);
     app.AutosaveMode = 0;
     app.AutosaveMinute = static_cast<std::int16_t>(minuteOfDay);
   } else {

@@ -266,6 +266,9 @@ TEST(GeakElements, BlockRules) {
     const std::string open = std::string("<n1:") + c.kind + ">";
     EXPECT_EQ(std::count(without.begin(), without.end(), open), 0);
     EXPECT_EQ(without.back(), "</n1:SIAImportPlus>");
+    // The single home keeps its usage block with the Area line (no window among them).
+    EXPECT_EQ(without[48], "<n1:SingleHomeBuildingUsage>");
+    EXPECT_EQ(without[49], "<n1:Area>150</n1:Area>");
   }
 }
 
@@ -329,6 +332,66 @@ TEST(GeakElements, OpeningsWithoutWallAreReportedAndWrittenWithParentZero) {
   EXPECT_EQ(windows[2].at("ExpertCodeParent"), "0");  // a roof light's parent is the roof's code
   // The door's b stays what the template has.
   EXPECT_EQ(blocksOf(doc, "DoorTowardsAttachedRoom")[0].at("BFactor"), "");
+}
+
+// The parent of an opening added after the small house (its first row is 13): the search
+// reaches ten rows on, stops at the first deducting row, and a roof's code has no orientation
+// for openings to the outside only.
+TEST(GeakElements, ParentSearchBounds) {
+  struct Case {
+    const char* name;
+    std::function<void(ProjectData&)> rows;
+    const char* kind;
+    bool last;  // the added element is the last of its kind (else the first)
+    const char* parent;
+    const char* message;  // nullptr: none
+  };
+  const auto opening = [](int ori, int art, int walls, int deductingWallOri) {
+    return [=](ProjectData& d) {
+      addRow(d, ori, art, 1, 1);
+      for (int k = 0; k < walls; ++k) addRow(d, ori, 1, 2, 3);
+      addRow(d, deductingWallOri, 1, 4, 3, 1);
+    };
+  };
+  const Case cases[] = {
+      {"deducting row ten rows on", opening(3, 5, 9, 3), "Window", false, "1-3", nullptr},
+      {"eleven rows on is too far", opening(3, 5, 10, 3), "Window", false, "0-3",
+       "Fenster Zeile N=13 kann nicht zugeordnet werden"},
+      {"the first deducting row faces elsewhere",
+       [](ProjectData& d) {
+         addRow(d, 3, 5, 1, 1);
+         addRow(d, 4, 1, 4, 3, 1);
+         addRow(d, 3, 1, 4, 3, 1);
+       },
+       "Window", false, "0-3", "Fenster Zeile N=13 kann nicht zugeordnet werden"},
+      {"door to the outside in the roof",
+       [](ProjectData& d) {
+         addRow(d, 9, 7, 1, 1);
+         addRow(d, 9, 3, 2, 2, 1);
+       },
+       "Door", true, "3", nullptr},
+      {"door to an attached room in the ceiling",
+       [](ProjectData& d) {
+         addRow(d, 9, 8, 1, 1).Tn = 5;
+         addRow(d, 9, 2, 2, 2, 1).Tn = 5;
+       },
+       "DoorTowardsAttachedRoom", true, "2-9", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = smallHouse();
+    c.rows(s->data);
+    test::ScriptedAsker asker;
+    const auto blocks = blocksOf(filled(*s, asker), c.kind);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ((c.last ? blocks.back() : blocks.front()).at("ExpertCodeParent"), c.parent);
+    if (c.message) {
+      ASSERT_EQ(asker.asked.size(), 1u);
+      EXPECT_EQ(asker.asked[0].text.de, c.message);
+    } else {
+      EXPECT_TRUE(asker.asked.empty());
+    }
+  }
 }
 
 TEST(GeakElements, WindowsTowardsHeatedRoomsAreReportedWithoutBufferZone) {

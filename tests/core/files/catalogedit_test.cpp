@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "scriptedasker.h"
+#include "tempdir.h"
 
 namespace orva {
 namespace {
@@ -354,6 +356,68 @@ TEST(CatalogRenumber, RefusedSilentlyWithAProjectOrALineWithoutCodeAndOnNo) {
       }
     }
   }
+}
+
+TEST(CatalogSave, AsksThenWritesTheProgramCatalogOfTheLanguage) {
+  test::TempDir dir;
+  for (std::int16_t language : {0, 1}) {
+    SCOPED_TRACE(language);
+    auto s = stateWith({{4, {"Beton", 2400, 1.8f, "armiert"}}});
+    s->Language = language;
+    s->programFolder = dir.path().string();
+    const std::string file = language == 0 ? "Baukat.txt" : "Catmat.txt";
+    const std::string path = s->programFolder + "/" + file;
+
+    ScriptedAsker no({Answer::No});
+    CatalogSaveResult r = SaveProgramCatalog(*s, no);
+    EXPECT_FALSE(r.saved);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(no.asked.size(), 1u);
+    EXPECT_EQ(no.asked[0].title, language == 0 ? "Baustoffkatalog definitiv ändern"
+                                               : "Modification definitive du catalogue");
+    EXPECT_EQ(no.asked[0].text.de,
+              "Sie überschreiben die bestehende Baustoffdatei Baukat.txt. Ueberschreiben ?");
+    EXPECT_EQ(no.asked[0].defaultAnswer, Answer::No);
+    EXPECT_TRUE(no.asked[0].errorIcon);
+
+    ScriptedAsker yes({Answer::Yes});
+    r = SaveProgramCatalog(*s, yes);
+    EXPECT_TRUE(r.saved);
+    EXPECT_EQ(r.message, path + (language == 0 ? " gespeichert" : " enregistré"));
+    Catalog back{};
+    EXPECT_EQ(ReadCatalog(path, back), std::nullopt);
+    EXPECT_EQ(back[4].Name, "Beton");
+    EXPECT_EQ(back[4].Rho, 2400);
+  }
+}
+
+TEST(CatalogSave, AFailedWriteNamesThePathAndTheError) {
+  auto s = stateWith({{4, {"Beton", 2400, 1.8f, ""}}});
+  s->programFolder = "/nonexistent-orva-folder";
+  ScriptedAsker yes({Answer::Yes});
+  const CatalogSaveResult r = SaveProgramCatalog(*s, yes);
+  EXPECT_FALSE(r.saved);
+  EXPECT_EQ(r.message.rfind("/nonexistent-orva-folder/Baukat.txt ", 0), 0u);
+  EXPECT_GT(r.message.size(), std::string("/nonexistent-orva-folder/Baukat.txt ").size());
+}
+
+TEST(CatalogB, OpenReplacesCatalogBAndReportsFailures) {
+  test::TempDir dir;
+  auto s = stateWith({{4, {"Beton", 2400, 1.8f, ""}}});
+  const std::string path = (dir.path() / "Fremdkat.txt").string();
+  ASSERT_EQ(WriteCatalog(path, s->data.materials), std::nullopt);
+  auto b = std::make_unique<Catalog>();
+  (*b)[9] = {"alt", 1, 1, ""};
+  ScriptedAsker asker;
+  EXPECT_EQ(OpenCatalogB(*s, path, *b, asker), "Datei  " + path + "  geöffnet");
+  EXPECT_EQ((*b)[4].Name, "Beton");
+  EXPECT_EQ((*b)[9].Name, "");
+  EXPECT_TRUE(asker.asked.empty());
+
+  EXPECT_EQ(OpenCatalogB(*s, path + ".fehlt", *b, asker), std::nullopt);
+  ASSERT_EQ(asker.asked.size(), 1u);
+  EXPECT_EQ(asker.asked[0].text.de.rfind("Fehler beim Oeffnen von " + path + ".fehlt: ", 0), 0u);
+  EXPECT_EQ((*b)[4].Name, "");
 }
 
 }  // namespace

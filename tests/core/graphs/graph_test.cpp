@@ -373,6 +373,50 @@ TEST(Comparisons, ZoomMovesTheValueColumnsByTheSquareRootAndTheBarsByTheZoom) {
   }
 }
 
+// A south facade or a window usually gains more than it loses: its resulting loss points left of
+// the axis on the same scale as the losses, so that two gains compare like two losses. Only the
+// surface's margin (the band's left edge, 300) stops a bar.
+TEST(Comparisons, NegativeResultingLossesPointLeftOnTheSameScale) {
+  struct Case {
+    int kind;
+    float qt, qres;
+    double barEnd;  // twips
+  };
+  const Case cases[] = {
+      // The south facade of the single-family example: 42.5 keeps 96 twips per MJ/m2.
+      {kind::facades, 42.5f, -29.1f, 3960 - 29.1 * 96},
+      {kind::facades, 42.5f, -8.f, 3960 - 8 * 96},
+      // Its French window: the largest loss 61.3 gives 48 twips per MJ/m2.
+      {kind::components, 61.3f, -30.1f, 3960 - 30.1 * 48},
+      {kind::components, 61.3f, -10.f, 3960 - 10 * 48},
+      {kind::facades, 42.5f, -1000.f, 300},
+      {kind::components, 61.3f, -1000.f, 300},
+  };
+  for (const Case& c : cases) {
+    auto s = bare();
+    double row = 0;  // top of the filled bar
+    if (c.kind == kind::facades) {
+      s->data.project.QTori[4] = c.qt;
+      s->data.project.QTnetOri[4] = c.qres;
+      row = 1920 + 360 * 4 + 60;
+    } else {
+      s->data.components[1].QT = c.qt;
+      s->data.components[1].QTnet = c.qres;
+      s->data.components[1].U = 0.8f;
+      s->data.project.nAreaComp = 1;
+      row = 1020 + 240 + 60;
+    }
+    const auto g = draw(*s, c.kind);
+    const Drawn* bar = nullptr;
+    for (const Drawn* b : g->surface.all(Drawn::FilledBox)) {
+      if (b->y1 == row && b->colour == black) bar = b;
+    }
+    ASSERT_NE(bar, nullptr) << c.kind << " " << c.qres;
+    EXPECT_EQ(bar->x1, 3960);
+    EXPECT_NEAR(bar->x2, c.barEnd, 0.01) << c.kind << " " << c.qres;
+  }
+}
+
 TEST(Comparisons, FacadeRowsShowNumbersOnlyWithoutLossAndReadTheRotation) {
   auto s = bare();
   Project& p = s->data.project;

@@ -91,5 +91,35 @@ TEST(GraphExport, TitlesRoundHalfUpAndValuesStayInMegajoules) {
   EXPECT_EQ(january[2], FormatField(buffer.arrays->Tub[1][1], 5, 1));
 }
 
+// The first line of a ground component keeps its place for B' even without a perimeter, so that
+// every ground component's fields stand in the same columns.
+TEST(GraphExport, GroundComponentLineHoldsAFieldForBPrime) {
+  struct Case {
+    float peri;
+    const char* line;
+  };
+  for (const Case c : {Case{0, "U[W/m2K]=\t 0.130\tUo[W/m2K]=\t 0.175\t\t"},
+                       Case{32, "U[W/m2K]=\t 0.130\tUo[W/m2K]=\t 0.175\t\tB'[m]=\t    7.50"}}) {
+    auto s = std::make_unique<ProgramState>();
+    s->data.project.Obj[0] = "Haus";
+    Component& k = s->data.components[3];
+    k.Wahl = 5;
+    k.Valid = flagTrue;
+    k.U = 0.13f;
+    k.Uo = 0.175f;
+    k.Lbo = 12;
+    k.Bbo = 10;
+    k.Peri = c.peri;  // B' = 2 x 12 x 10 / 32
+    k.Asum = 120;
+    const std::string text =
+        GraphExportText(*s, 60, *std::make_unique<WorkingArrays>(), {15, 1, 2026});
+    const auto lines = splitAt(text, '\r');
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "Haus   Bauteil 3      15.1.2026");
+    EXPECT_EQ(lines[1], c.line);
+    EXPECT_EQ(lines[2], "A[m2]=\t   120.0");
+  }
+}
+
 }  // namespace
 }  // namespace orva::graphs

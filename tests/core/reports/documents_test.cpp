@@ -213,3 +213,61 @@ TEST(ProofPrint, OneJobWithThreeDocuments) {
 
 }  // namespace
 }  // namespace orva::test
+
+namespace orva::test {
+namespace {
+
+// The sample projects show kWh; in MJ mode the energies stay as held and say so.
+TEST(UnitModes, MegajouleLabelsAndTheAnnualDemandInGigajoule) {
+  auto state = house();
+  state->data.standard.HeaderLine[0] = "MJ";
+  RefreshSummary(*state);
+  ASSERT_EQ(state->data.project.UnitFactor, 1.0f);
+  const ZoneBalance& b = state->data.balances[0];
+  const auto heat = print(*state, Doc::Heat, 2);
+  EXPECT_EQ(heat[3], std::string(82, ' ') + "Qh=" + FormatField(b.QhStd, 4, 0) + " MJ/m2");
+  EXPECT_EQ(Utf8Mid(lineStarting(heat, "Lüftungsverlust      Qv   [MJ/m2]"), 49, 7),
+            FormatField(b.Qv[0], 7, 1));
+  const auto title = print(*state, Doc::Title, 3);
+  const std::string demand = lineStarting(title, "Heizwärmebedarf                      Qh,eff");
+  EXPECT_EQ(Utf8Mid(demand, 70),
+            FormatField(float(double{b.Qh[0]} * state->data.zones[0].AE / 1000), 10, 1) + " GJ");
+  EXPECT_FALSE(lineStarting(title, "                    C/AE[MJ/m2K]    dTi [K]").empty());
+  // In kWh mode the same demand is given in kWh without decimals.
+  state->data.standard.HeaderLine[0] = "kWh";
+  RefreshSummary(*state);
+  const auto kwh = print(*state, Doc::Title, 3);
+  EXPECT_EQ(Utf8Mid(lineStarting(kwh, "Heizwärmebedarf                      Qh,eff"), 70),
+            FormatField(float(b.Qh[0] / 3.6 * state->data.zones[0].AE), 10, 0) + " kWh");
+}
+
+}  // namespace
+}  // namespace orva::test
+
+namespace orva::test {
+namespace {
+
+TEST(ComponentProtocol, WindowRecomputedForRowSizesGetsItsNote) {
+  auto state = house();
+  state->data.components[4].WinResized = 1;
+  const auto all = print(*state, Doc::Components, 2);
+  EXPECT_EQ(
+      lineStarting(all, "     Dieser Fenstertyp"),
+      "          Dieser Fenstertyp wurde mit weiteren Abmessungen Bw, Hw berechnet -> S. 3.1");
+}
+
+TEST(SystemSections, SmallUValuesTakeThreeDecimalsAndMarksTheirLegends) {
+  auto state = house();
+  Component& wall = state->data.components[1];
+  wall.U = 0.08f;
+  wall.bEff = 0.9f;  // faces a buffer zone
+  const auto all = print(*state, Doc::Title, 2);
+  const std::string line = lineStarting(all, "  1  Aussenwand");
+  EXPECT_EQ(Utf8Mid(line, 41, 1), "§");
+  EXPECT_EQ(Utf8Mid(line, 43, 13), " 0.080   0.90");
+  EXPECT_FALSE(lineStarting(all, "§: Bauteil gegen Pufferzone").empty());
+  EXPECT_TRUE(lineStarting(all, "#: nach SN EN ISO 13370").empty());
+}
+
+}  // namespace
+}  // namespace orva::test

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <regex>
 
+#include "balance/balance.h"
+#include "balance/balancefixture.h"
 #include "projectgen.h"
 #include "reportfixture.h"
 #include "text/utf8.h"
@@ -33,10 +35,21 @@ class RecordingWriter : public TextPageWriter {
   float size_ = 10;
 };
 
+// Every capacity filled with values of any magnitude, results included.
 std::unique_ptr<ProgramState> largest() {
   auto state = ProjectGenerator(11).largest();
   state->ArtVorhabenList = artVorhabenList;
   shippedSettings(state->settings);
+  RefreshSummary(*state);
+  return state;
+}
+
+// The largest real building, balanced.
+std::unique_ptr<ProgramState> largestBalanced() {
+  auto state = largestProject();
+  state->ArtVorhabenList = artVorhabenList;
+  shippedSettings(state->settings);
+  EXPECT_FALSE(NcalcBalance(*state).failure);
   RefreshSummary(*state);
   return state;
 }
@@ -54,13 +67,14 @@ struct LargeCase {
   int level;
   const char* docWord;
   int docNo;  // 0: running page numbers from 1
+  bool balanced = false;
 };
 
 class LargestProject : public ::testing::TestWithParam<LargeCase> {};
 
 TEST_P(LargestProject, EveryPageHasItsHeaderNoLineFallsOffAndTheFooterEnds) {
   const LargeCase& c = GetParam();
-  auto state = largest();
+  auto state = c.balanced ? largestBalanced() : largest();
   PrintJob job = jobFor(*state, -1);
   job.Level = std::int16_t(c.level);
   job.DocWord = c.docWord;
@@ -106,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeCase{"TitleSingleComponents", Doc::Title, 1, "Nachweis", 1},
                       LargeCase{"TitleSystem", Doc::Title, 2, "Nachweis", 1},
                       LargeCase{"TitleMinergie", Doc::Title, 4, "Minergie", 1},
-                      LargeCase{"Catalog", Doc::Catalog, 0, "", 0}),
+                      LargeCase{"Catalog", Doc::Catalog, 0, "", 0},
+                      LargeCase{"HeatBalanced", Doc::Heat, 2, "Nachweis", 3, true},
+                      LargeCase{"ComponentsBalanced", Doc::Components, 2, "Nachweis", 2, true},
+                      LargeCase{"TitleSystemBalanced", Doc::Title, 2, "Nachweis", 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageModel, PageLabelsFromPageTenOnTakeTwoDigits) {
