@@ -4,7 +4,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -15,6 +14,7 @@
 #include "common/field.h"
 #include "common/messageline.h"
 #include "components/lookup.h"
+#include "components/lookupdialog.h"
 #include "envelope/orientation.h"
 #include "qtext.h"
 
@@ -88,17 +88,8 @@ EnvelopeWindow::EnvelopeWindow(AppContext& context, QWidget* parent)
                   {"5_Heizwaerme.hlp", "5 Chaleur.hlp"},
                   true,
                   {}}) {
-  chooseComponent = [this](const std::vector<std::string>& lines, const QString& title) {
-    QStringList items;
-    for (const std::string& l : lines) items << toQt(l);
-    QInputDialog dialog(this);
-    dialog.setWindowTitle(title);
-    dialog.setFont(fixedFont());
-    dialog.setComboBoxItems(items);
-    dialog.setComboBoxEditable(false);
-    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
-    if (dialog.exec() != QDialog::Accepted) return std::string();
-    return fromQt(dialog.textValue());
+  chooseComponent = [this](const std::vector<std::string>&, const QString&) {
+    return runLookup(this->context(), *this, LookupRequest::Arten).value_or(std::string());
   };
   LoadEnvelope(state(), cursor_);
   // What the window shows before its first activation is measured against the project as opened.

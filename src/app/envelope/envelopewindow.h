@@ -28,8 +28,8 @@ class EnvelopeWindow : public EditWindow {
  public:
   EnvelopeWindow(AppContext& context, QWidget* parent);
 
-  // F2 in Art: picks a line of the component list, or returns "" when the user cancels. The
-  // window's own list dialog unless a test or the lookup dialog sets another.
+  // F2 in Art: picks a line of the component list (`lines`, titled `title`), or returns "" when
+  // the user cancels. The lookup dialog frmMulti unless a test sets another.
   std::function<std::string(const std::vector<std::string>& lines, const QString& title)>
       chooseComponent;
 
