@@ -4,47 +4,11 @@
 #include <cstdio>
 
 #include "model/arith.h"
+#include "text/utf8.h"
 
 namespace orva::cli {
 
 namespace {
-
-// Length of the valid UTF-8 sequence at `i` (its code point in `cp`), or 0 when the byte there
-// starts none: overlong forms, surrogates and code points above U+10FFFF are not valid.
-std::size_t sequenceAt(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  if (lead < 0x80) {
-    cp = lead;
-    return 1;
-  }
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(s[i + k]);
-    if (next < low || next > high) return 0;
-    low = 0x80;
-    high = 0xBF;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  return length;
-}
 
 bool isControl(char32_t cp) {
   return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
@@ -62,17 +26,17 @@ std::string escape(std::string_view s, Control control, Invalid invalid) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
-    char32_t cp = 0;
-    const std::size_t n = sequenceAt(s, i, cp);
-    if (n == 0) {
+    const Utf8Sequence sequence = DecodeUtf8(s, i);
+    if (!sequence.valid) {
+      // Byte by byte, so that every byte of a broken sequence shows.
       out += invalid(static_cast<unsigned char>(s[i]));
       ++i;
-    } else if (isControl(cp)) {
-      out += control(cp);
-      i += n;
+    } else if (isControl(sequence.codePoint)) {
+      out += control(sequence.codePoint);
+      i += sequence.length;
     } else {
-      out.append(s.substr(i, n));
-      i += n;
+      out.append(s.substr(i, sequence.length));
+      i += sequence.length;
     }
   }
   return out;

@@ -13,7 +13,7 @@
 #include <QShortcut>
 #include <cmath>
 
-#include "balance/balance.h"
+#include "balance/recompute.h"
 #include "graphs/graphexport.h"
 #include "mainwindow.h"
 #include "placement.h"
@@ -120,7 +120,7 @@ void GraphWindow::redraw() {
   white.setColor(QPalette::Window, Qt::white);
   meld_->setPalette(white);
 
-  const BalanceOutcome balance = NcalcBalance(state);
+  const BalanceOutcome balance = RecomputeBalance(state);
   if (balanceRan_) balanceRan_();
   graphs::PrepareView(state, view_, false);
   view_.height = outerHeight();

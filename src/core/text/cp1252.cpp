@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "text/utf8.h"
+
 namespace orva {
 
 namespace {
@@ -51,46 +53,6 @@ std::size_t asciiRun(std::string_view text, bool stopAtSpecial, bool quotes) {
   return n;
 }
 
-// The UTF-8 sequence at the start of `text` (its first byte not ASCII) as one Windows-1252
-// character; `used` is the number of bytes it takes.
-char decodeToCp1252(std::string_view text, std::size_t& used) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  // The allowed range of the second byte excludes overlong forms, surrogates and code points
-  // above U+10FFFF; later bytes are plain continuation bytes.
-  std::size_t length = 0;
-  char32_t cp = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    cp = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    cp = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    used = 1;
-    return '?';
-  }
-  // A broken sequence costs one "?" for its longest valid start, as Unicode recommends.
-  std::size_t k = 1;
-  for (; k < length && k < text.size(); ++k) {
-    const auto next = static_cast<unsigned char>(text[k]);
-    if (next < low || next > high) break;
-    low = 0x80;
-    high = 0xBF;
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  used = k;
-  return k == length ? toCp1252(cp) : '?';
-}
-
 void appendCp1252(std::string& out, std::string_view text, bool special, bool quotes) {
   std::size_t i = 0;
   while (i < text.size()) {
@@ -104,9 +66,10 @@ void appendCp1252(std::string& out, std::string_view text, bool special, bool qu
       ++i;
       continue;
     }
-    std::size_t used = 0;
-    out += decodeToCp1252(text.substr(i), used);
-    i += used;
+    // A broken sequence costs one "?" for its longest valid start, as Unicode recommends.
+    const Utf8Sequence sequence = DecodeUtf8(text, i);
+    out += sequence.valid ? toCp1252(sequence.codePoint) : '?';
+    i += sequence.length;
   }
 }
 

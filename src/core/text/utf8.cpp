@@ -11,6 +11,43 @@ bool isContinuation(char c) {
 }
 }  // namespace
 
+Utf8Sequence DecodeUtf8(std::string_view s, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  if (lead < 0x80) return {lead, 1, true};
+  // The allowed range of the second byte excludes overlong forms, surrogates and code points
+  // above U+10FFFF; later bytes are plain continuation bytes.
+  std::size_t length = 0;
+  char32_t cp = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    cp = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    cp = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  std::size_t k = 1;
+  for (; k < length && i + k < s.size(); ++k) {
+    const auto next = static_cast<unsigned char>(s[i + k]);
+    if (next < low || next > high) break;
+    low = 0x80;
+    high = 0xBF;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  if (k < length) return {0, k, false};
+  return {cp, length, true};
+}
+
 std::size_t Utf8Length(std::string_view s) {
   std::size_t n = 0;
   for (char c : s) n += isContinuation(c) ? 0 : 1;

@@ -10,6 +10,17 @@ namespace orva {
 
 std::size_t Utf8Length(std::string_view s);
 
+// The UTF-8 sequence starting at s[i]. A well-formed one gives its code point and length; bytes
+// that start none (overlong forms, surrogates, code points above U+10FFFF, a broken or cut
+// sequence) give valid = false and as length the longest start that could have been valid, at
+// least 1, which Unicode recommends to replace as one character.
+struct Utf8Sequence {
+  char32_t codePoint = 0;
+  std::size_t length = 1;
+  bool valid = false;
+};
+Utf8Sequence DecodeUtf8(std::string_view s, std::size_t i);
+
 // The characters [start, start + count) of s; shorter at the end of s.
 std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count = std::string::npos);
 
