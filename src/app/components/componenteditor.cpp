@@ -568,7 +568,9 @@ QWidget* ComponentEditor::buildFoot() {
   kCaption_->setBuddy(k_);
   ug_ = new QComboBox(box);
   ug_->setObjectName(QStringLiteral("cboUg"));
-  ug_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // The limit codes' long names show in the open list; closed, the box keeps the window narrow.
+  ug_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ug_->setMinimumContentsLength(36);
   kmax_ = valueLabel("lblKmax0");
   kmax_->setAutoFillBackground(true);
   row->addWidget(kCaption_);
