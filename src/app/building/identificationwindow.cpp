@@ -55,11 +55,7 @@ IdentificationWindowUi::IdentificationWindowUi(AppContext& context, QWidget* par
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(2);
   grid->setHorizontalSpacing(8);
-  const auto caption = [this](const BiText& text) {
-    auto* l = new QLabel(this);
-    captions_.push_back({l, text});
-    return l;
-  };
+  const auto caption = [this](const BiText& text) { return captionLabel(text); };
   int row = 0;
   std::vector<QWidget*> order;
   for (const Line& line : lines()) {
@@ -122,7 +118,6 @@ std::string IdentificationWindowUi::caption() const {
 }
 
 void IdentificationWindowUi::applyLanguage() {
-  for (auto& [label, text] : captions_) label->setText(toQt(state(), text));
   const int chosen = art_->currentIndex();
   const QSignalBlocker quiet(art_);
   art_->clear();

@@ -30,7 +30,6 @@ class IdentificationWindowUi : public EditWindow {
  private:
   IdentificationWindow window_;
   std::vector<std::pair<int, Field*>> fields_;  // Obj index, field
-  std::vector<std::pair<QLabel*, BiText>> captions_;
   QComboBox* art_ = nullptr;
   FieldNavigator navigator_;
 };

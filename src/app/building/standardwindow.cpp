@@ -200,11 +200,7 @@ StandardWindowUi::StandardWindowUi(AppContext& context, QWidget* parent)
                   {}}) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
-  const auto caption = [this](const BiText& text) {
-    auto* l = new QLabel(this);
-    captions_.push_back({l, text});
-    return l;
-  };
+  const auto caption = [this](const BiText& text) { return captionLabel(text); };
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(2);
@@ -318,7 +314,6 @@ std::string StandardWindowUi::caption() const {
 }
 
 void StandardWindowUi::applyLanguage() {
-  for (auto& [label, text] : captions_) label->setText(toQt(state(), text));
   eelUnit_->setText(toQt(EelUnitLabel(state())));
   caeUnit_->setText(toQt(CaeUnitLabel(state())));
 }

@@ -85,7 +85,6 @@ class StandardWindowUi : public EditWindow {
   std::array<QCheckBox*, zoneMax + 1> var_{};
   QLabel* eelUnit_ = nullptr;
   QLabel* caeUnit_ = nullptr;
-  std::vector<std::pair<QLabel*, BiText>> captions_;
   QPointer<MonthlyFs4Window> monthly_;
   FieldNavigator navigator_;
 };

@@ -56,11 +56,7 @@ VolumesWindowUi::VolumesWindowUi(AppContext& context, QWidget* parent)
           {"Volum", {"      Volumen      ", "      Volume      "}, volumesHelpFile, true, {}}) {
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
-  const auto caption = [this](const BiText& text) {
-    auto* l = new QLabel(this);
-    captions_.push_back({l, text});
-    return l;
-  };
+  const auto caption = [this](const BiText& text) { return captionLabel(text); };
   const auto fixedLabel = [&](const char* name) {
     auto* l = new QLabel(this);
     if (name) l->setObjectName(QString::fromLatin1(name));
@@ -322,10 +318,6 @@ Field* VolumesWindowUi::fieldAt(VolumesFocus at) const {
 
 std::string VolumesWindowUi::caption() const {
   return VolumesCaption(state());
-}
-
-void VolumesWindowUi::applyLanguage() {
-  for (auto& [label, text] : captions_) label->setText(toQt(state(), text));
 }
 
 void VolumesWindowUi::activated() {

@@ -29,7 +29,6 @@ class VolumesWindowUi : public EditWindow {
 
  protected:
   std::string caption() const override;
-  void applyLanguage() override;
   void activated() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +66,6 @@ class VolumesWindowUi : public EditWindow {
   std::array<std::array<QLabel*, 3>, zoneMax + 1> zoneLabels_{};      // number, AE, V; [0] total
   std::array<std::array<Field*, 5>, bufferMax + 1> bufferFields_{};   // Pubez, Nupu, nue, niu, fv
   std::array<std::array<QLabel*, 2>, bufferMax + 1> bufferLabels_{};  // number, V; [0] total
-  std::vector<std::pair<QLabel*, BiText>> captions_;
   QWidget* bufferTable_ = nullptr;
   const Field* skipLeave_ = nullptr;  // left already by a key that moved the focus
   Qt::FocusReason lastFocusOut_ = Qt::OtherFocusReason;

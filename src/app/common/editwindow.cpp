@@ -65,21 +65,31 @@ void EditWindow::setDefaultKeyHelp() {
   keyHelp_->setText(toQt(state(), defaultKeyHelp));
 }
 
+QLabel* EditWindow::captionLabel(const BiText& text, QWidget* buddy) {
+  auto* label = new QLabel(this);
+  if (buddy) label->setBuddy(buddy);
+  captionLabels_.push_back({label, text});
+  return label;
+}
+
+void EditWindow::showLanguage() {
+  setWindowTitle(toQt(caption()));
+  for (auto& [label, text] : captionLabels_) label->setText(toQt(state(), text));
+  applyLanguage();
+  if (!qobject_cast<Field*>(focusWidget())) setDefaultKeyHelp();
+}
+
 void EditWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) {
     // The settings switched the language: it shows at once, not only on the next activation.
-    setWindowTitle(toQt(caption()));
-    applyLanguage();
-    if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    showLanguage();
     refresh();
     return;
   }
   if (event->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
-    setWindowTitle(toQt(caption()));
-    applyLanguage();
-    if (auto* field = qobject_cast<Field*>(focusWidget()); !field) setDefaultKeyHelp();
+    showLanguage();
     if (std::exchange(afterFailure_, false)) return;
     activated();
   } else if (spec_.autosave) {
@@ -94,9 +104,7 @@ void EditWindow::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
     restorePlacement(*this, state().placements[spec_.name], spec_.limits);
-    setWindowTitle(toQt(caption()));
-    applyLanguage();
-    setDefaultKeyHelp();
+    showLanguage();
   }
   QWidget::showEvent(event);
 }

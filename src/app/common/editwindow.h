@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "appcontext.h"
 #include "placement.h"
@@ -62,7 +64,12 @@ class EditWindow : public QWidget {
   // Shows a "Fehler ..." text of a failed computation in a message box.
   void reportFailure(const std::string& text);
 
-  // Captions in the current language: the window title, then the window's own labels.
+  // A label showing `text` in the current language, whatever the language becomes; `buddy` is
+  // the field its mnemonic leads to.
+  QLabel* captionLabel(const BiText& text, QWidget* buddy = nullptr);
+
+  // Captions in the current language: the window title, the caption labels, then the window's
+  // own texts in applyLanguage.
   virtual std::string caption() const;
   virtual void applyLanguage() {}
   // Shows the model; called after every committed edit and on activation.
@@ -75,12 +82,14 @@ class EditWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void showLanguage();
   void finishEdit(const std::optional<std::string>& failure);
   void setDefaultKeyHelp();
 
   AppContext& context_;
   EditWindowSpec spec_;
   QLabel* keyHelp_ = nullptr;
+  std::vector<std::pair<QLabel*, BiText>> captionLabels_;
   bool placed_ = false;
   // The message box of a failure takes the activation; getting it back is no new activation,
   // or a window that recomputes when activated would report the same failure again and again.

@@ -145,10 +145,7 @@ Component& ComponentEditor::component() const {
 // ---- Building the screen
 
 QLabel* ComponentEditor::caption(const BiText& text, QWidget* buddy) {
-  auto* l = new QLabel(this);
-  captions_.push_back({l, text});
-  if (buddy) l->setBuddy(buddy);
-  return l;
+  return captionLabel(text, buddy);
 }
 
 QLabel* ComponentEditor::valueLabel(const char* name) {
@@ -886,7 +883,6 @@ bool ComponentEditor::eventFilter(QObject* watched, QEvent* event) {
 // ---- Refreshing the screen from the record
 
 void ComponentEditor::applyLanguage() {
-  for (auto& [label, text] : captions_) label->setText(toQt(state(), text));
   const int position = wahl_->currentIndex();
   wahl_->clear();
   for (const BiText& line : TypeListLines()) wahl_->addItem(toQt(state(), line));

@@ -100,7 +100,6 @@ class ComponentEditor : public EditWindow {
   std::map<CarriedValue, float> remembered_;
   std::map<Field*, bool> dirty_;
   bool copyChosen_ = false;  // a line of cboKopie was chosen since it was entered
-  std::vector<std::pair<QLabel*, BiText>> captions_;
 
   FieldNavigator navigator_;
   Field* art_ = nullptr;

@@ -99,11 +99,7 @@ HorizonProfileWindow::HorizonProfileWindow(AppContext& context, QWidget* parent)
   auto* form = new QGridLayout;
   top->addLayout(form);
 
-  const auto caption = [&](const BiText& text) {
-    auto* l = new QLabel(this);
-    captions_.push_back({l, text});
-    return l;
-  };
+  const auto caption = [this](const BiText& text) { return captionLabel(text); };
   const auto value = [&](const char* name) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(name));
@@ -229,7 +225,6 @@ std::string HorizonProfileWindow::caption() const {
 
 void HorizonProfileWindow::applyLanguage() {
   namespace c = horizonCaptions;
-  for (auto& [l, text] : captions_) l->setText(toQt(state(), text));
   cmdNext_->setText(toQt(state(), c::Next));
   cmdPrint_->setText(toQt(state(), c::Print));
   cmdExport_->setText(toQt(state(), c::Export));

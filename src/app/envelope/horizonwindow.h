@@ -68,7 +68,6 @@ class HorizonProfileWindow : public EditWindow {
   QPushButton* cmdNext_ = nullptr;
   QPushButton* cmdPrint_ = nullptr;
   QPushButton* cmdExport_ = nullptr;
-  std::vector<std::pair<QLabel*, BiText>> captions_;
   HorizonGraphView* graph_ = nullptr;
   bool showing_ = false;  // the window writes its fields; no edit of the user
 };

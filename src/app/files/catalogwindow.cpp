@@ -85,12 +85,7 @@ CatalogWindow::CatalogWindow(AppContext& context, QWidget* parent)
   open_ = new QPushButton(this);
   open_->setObjectName(QStringLiteral("cmdOpen"));
 
-  auto label = [this](const BiText& text, QWidget* buddy) {
-    auto* l = new QLabel(this);
-    l->setBuddy(buddy);
-    captions_.push_back({l, text});
-    return l;
-  };
+  auto label = [this](const BiText& text, QWidget* buddy) { return captionLabel(text, buddy); };
   auto* grid = new QGridLayout(this);
   grid->addWidget(heading_, 0, 0, 1, 8);
   grid->addWidget(list_, 1, 0, 1, 8);
@@ -179,7 +174,6 @@ std::string CatalogWindow::caption() const {
 
 void CatalogWindow::applyLanguage() {
   const ProgramState& s = state();
-  for (auto& [l, text] : captions_) l->setText(toQt(s, text));
   def_->setText(QStringLiteral("&OK"));
   save_->setText(toQt(s, {"&Speichern", "&Enregistrer"}));
   open_->setText(toQt(s, {"Baustoffkatalog &B öffnen...", "Ouvrir catalogue &B..."}));

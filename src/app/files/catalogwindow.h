@@ -65,7 +65,6 @@ class CatalogWindow : public EditWindow {
   QPushButton* def_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* open_ = nullptr;
-  std::vector<std::pair<QLabel*, BiText>> captions_;
 };
 
 // Opens frmBaukat; `modal` from the lookup dialog's "&Def. Baustoff", which waits until it closes.

@@ -40,11 +40,7 @@ ClimateWindowUi::ClimateWindowUi(AppContext& context, QWidget* parent, FileChoos
   grid_ = GridFromClimate(state().data.climate);
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
-  const auto caption = [this](const BiText& text) {
-    auto* l = new QLabel(this);
-    captions_.push_back({l, text});
-    return l;
-  };
+  const auto caption = [this](const BiText& text) { return captionLabel(text); };
   const auto field = [this](const char* name) {
     auto* f = new Field(name, this);
     addField(f);
@@ -169,7 +165,6 @@ std::string ClimateWindowUi::caption() const {
 }
 
 void ClimateWindowUi::applyLanguage() {
-  for (auto& [label, text] : captions_) label->setText(toQt(state(), text));
   calc_->setText(QStringLiteral("&Calc"));
   ok_->setText(QStringLiteral("&OK"));
   save_->setText(toQt(state(), BiText{"&Speichern...", "Enregi&strer..."}));

@@ -50,7 +50,6 @@ class ClimateWindowUi : public EditWindow {
   QPushButton* calc_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* save_ = nullptr;
-  std::vector<std::pair<QLabel*, BiText>> captions_;
   FieldNavigator navigator_;
 };
 

@@ -72,11 +72,7 @@ SettingsWindowUi::SettingsWindowUi(AppContext& context, QWidget* parent, FileCho
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(9);
   const int digit = QFontMetrics(fixed).horizontalAdvance(QLatin1Char('0'));
-  const auto caption = [this](const BiText& text) {
-    auto* l = new QLabel(this);
-    captions_.push_back({l, text});
-    return l;
-  };
+  const auto caption = [this](const BiText& text) { return captionLabel(text); };
   std::vector<QWidget*> order;
   const auto field = [&](const char* name) {
     auto* f = new Field(name, this);
@@ -243,7 +239,6 @@ std::string SettingsWindowUi::caption() const {
 }
 
 void SettingsWindowUi::applyLanguage() {
-  for (auto& [label, text] : captions_) label->setText(toQt(state(), text));
   save_->setText(toQt(state(), BiText{"&Speichern", "Enregi&strer"}));
   refresh();
 }

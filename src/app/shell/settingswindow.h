@@ -53,7 +53,6 @@ class SettingsWindowUi : public EditWindow {
   QLabel* message_ = nullptr;
   QPushButton* save_ = nullptr;
   std::int16_t marginOnEntry_ = 0;
-  std::vector<std::pair<QLabel*, BiText>> captions_;
   FieldNavigator navigator_;
 };
 
