@@ -2,7 +2,6 @@
 #include "componentlistwindow.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include <QScrollBar>
 
 #include "common/field.h"
+#include "common/listfont.h"
 #include "components/componentlist.h"
 #include "componentwindows.h"
 #include "qtext.h"
@@ -19,12 +19,6 @@ namespace orva::app {
 namespace {
 
 const char* const scrollKey = "frmBauteile.scroll";
-
-QFont listFont() {
-  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  f.setPointSize(9);
-  return f;
-}
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 // The lookup tables dialog.
 #include "lookupdialog.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,22 +11,13 @@
 #include <QVBoxLayout>
 
 #include "common/fieldnavigator.h"
+#include "common/listfont.h"
 #include "files/catalogwindow.h"
 #include "placement.h"
 #include "qtext.h"
 #include "windowparts.h"
 
 namespace orva::app {
-
-namespace {
-
-QFont listFont() {
-  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  f.setPointSize(9);
-  return f;
-}
-
-}  // namespace
 
 LookupDialog::LookupDialog(AppContext& context, QWidget* parent, LookupRequest request)
     : QDialog(parent), context_(context), request_(request) {

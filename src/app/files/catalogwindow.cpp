@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QEventLoop>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <cmath>
 
 #include "common/field.h"
+#include "common/listfont.h"
 #include "filechooser.h"
 #include "files/catalogedit.h"
 #include "qtext.h"
@@ -23,12 +23,6 @@
 namespace orva::app {
 
 namespace {
-
-QFont listFont() {
-  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  f.setPointSize(9);
-  return f;
-}
 
 const char* const rangeDisabledStyle = "QLineEdit:disabled { background: rgb(192,192,192); }";
 
