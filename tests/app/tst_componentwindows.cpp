@@ -596,13 +596,14 @@ class TestComponentWindows : public QObject {
         QTest::mouseClick(child<QPushButton>(catalog, "cmdDef"), Qt::LeftButton);
         catalog->close();
         // Back in the table, which lists the new material once the catalog window is gone.
+        // The pending timer owns the next try; the function itself holds no owner of itself.
         auto pickNew = std::make_shared<std::function<void(int)>>();
-        *pickNew = [&, dialog, pickNew](int tries) {
+        *pickNew = [&, dialog, again = std::weak_ptr(pickNew)](int tries) {
           auto* list = dialog->findChild<QListWidget*>("lstKlima");
           const auto found = list->findItems("Schaumglas", Qt::MatchContains);
           if (found.size() != 1) {
             if (tries > 0)
-              QTimer::singleShot(20, [pickNew, tries] { (*pickNew)(tries - 1); });
+              QTimer::singleShot(20, [next = again.lock(), tries] { (*next)(tries - 1); });
             else
               dialog->reject();
             return;
