@@ -62,10 +62,10 @@ IdentificationWindowUi::IdentificationWindowUi(AppContext& context, QWidget* par
     if (line.groupStart) grid->setRowMinimumHeight(row++, digit);
     int column = 0;
     for (int index : line.indexes) {
-      const ObjField& spec = objField(index);
+      const ObjField& field = objField(index);
       auto* f = new Field(QStringLiteral("txtObj(%1)").arg(index).toLatin1().constData(), this);
       f->setFont(fixed);
-      f->setMaxLength(spec.maxLength);
+      f->setMaxLength(field.maxLength);
       f->setFocusMark(true);
       addField(f);
       connect(f, &QLineEdit::textEdited, this,
@@ -73,7 +73,7 @@ IdentificationWindowUi::IdentificationWindowUi(AppContext& context, QWidget* par
       connect(f, &Field::left, this, [this] { DetectIdentificationChange(state(), window_); });
       fields_.push_back({index, f});
       order.push_back(f);
-      QLabel* label = caption(spec.label);
+      QLabel* label = caption(field.label);
       label->setBuddy(f);
       const bool pair = line.indexes.size() > 1;
       // A long text takes the whole width; telephone and e-mail (or file number and canton)

@@ -19,16 +19,16 @@ namespace {
 const BiText defaultKeyHelp{" F1 = Hilfe", " F1 = Aide"};
 }
 
-EditWindow::EditWindow(AppContext& context, QWidget* parent, EditWindowSpec spec)
-    : QWidget(parent), context_(context), spec_(std::move(spec)) {
-  setObjectName(QString::fromLatin1(spec_.name));
+EditWindow::EditWindow(AppContext& context, QWidget* parent, EditWindowSetup setup)
+    : QWidget(parent), context_(context), setup_(std::move(setup)) {
+  setObjectName(QString::fromLatin1(setup_.name));
   makeSecondaryWindow(*this);
   keyHelp_ = new QLabel(this);
   keyHelp_->setObjectName(QStringLiteral("lblHlz"));
   addEscapeButton(*this, [this] { close(); });
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, [this] { showHelpFile(spec_.helpFile); });
+  connect(help, &QShortcut::activated, this, [this] { showHelpFile(setup_.helpFile); });
 }
 
 void EditWindow::showHelpFile(const BiText& file) {
@@ -58,7 +58,7 @@ void EditWindow::reportFailure(const std::string& text) {
 }
 
 std::string EditWindow::caption() const {
-  return state().ProgramTag + state().text(spec_.title) + state().data.project.ShortName;
+  return state().ProgramTag + state().text(setup_.title) + state().data.project.ShortName;
 }
 
 void EditWindow::setDefaultKeyHelp() {
@@ -92,7 +92,7 @@ void EditWindow::changeEvent(QEvent* event) {
     showLanguage();
     if (std::exchange(afterFailure_, false)) return;
     activated();
-  } else if (spec_.autosave) {
+  } else if (setup_.autosave) {
     // A context without a saver (a test) saves nothing rather than failing the call.
     static const std::function<void(ProgramState&)> saveNothing = [](ProgramState&) {};
     CheckAutosave(state(), context_.minuteOfDay(),
@@ -103,7 +103,7 @@ void EditWindow::changeEvent(QEvent* event) {
 void EditWindow::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
-    restorePlacement(*this, state().placements[spec_.name], spec_.limits);
+    restorePlacement(*this, state().placements[setup_.name], setup_.limits);
     showLanguage();
   }
   QWidget::showEvent(event);
@@ -112,7 +112,7 @@ void EditWindow::showEvent(QShowEvent* event) {
 void EditWindow::closeEvent(QCloseEvent* event) {
   // What is typed into the field that has the focus counts, as when the field is left.
   if (auto* field = qobject_cast<Field*>(focusWidget())) field->commit();
-  rememberPlacement(*this, state().placements[spec_.name]);
+  rememberPlacement(*this, state().placements[setup_.name]);
   QWidget::closeEvent(event);
 }
 

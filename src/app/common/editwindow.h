@@ -21,7 +21,7 @@ namespace orva::app {
 
 class Field;
 
-struct EditWindowSpec {
+struct EditWindowSetup {
   const char* name;       // objectName, also the key of the remembered placement
   BiText title;           // between the program tag and the project's short name
   BiText helpFile;        // opened by F1, e.g. {"3_Bauteil.hlp", "3 Elément.hlp"}
@@ -33,7 +33,7 @@ class EditWindow : public QWidget {
   Q_OBJECT
 
  public:
-  EditWindow(AppContext& context, QWidget* parent, EditWindowSpec spec);
+  EditWindow(AppContext& context, QWidget* parent, EditWindowSetup setup);
 
   // The key-help line lblHlz: " F1 = Hilfe", or the text of the focused field.
   QLabel* keyHelpLine() const { return keyHelp_; }
@@ -87,7 +87,7 @@ class EditWindow : public QWidget {
   void setDefaultKeyHelp();
 
   AppContext& context_;
-  EditWindowSpec spec_;
+  EditWindowSetup setup_;
   QLabel* keyHelp_ = nullptr;
   std::vector<std::pair<QLabel*, BiText>> captionLabels_;
   bool placed_ = false;

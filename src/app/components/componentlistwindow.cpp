@@ -30,16 +30,10 @@ ComponentListWindow::ComponentListWindow(AppContext& context, QWidget* parent)
            {"3_Bauteil.hlp", "3 Elément.hlp"},
            false,
            {10320, 3300}}) {
-  heading_ = new QLabel(this);
-  heading_->setObjectName(QStringLiteral("lblTabko"));
-  heading_->setFont(listFont());
-  heading_->setTextFormat(Qt::PlainText);
+  heading_ = makeListHeading(this, QStringLiteral("lblTabko"));
   // In line with the text of the list below, inside its frame.
   heading_->setContentsMargins(3, 0, 0, 0);
-  list_ = new QListWidget(this);
-  list_->setObjectName(QStringLiteral("lstBauteile"));
-  list_->setFont(listFont());
-  list_->setUniformItemSizes(true);
+  list_ = makeList(this, "lstBauteile");
   artLabel_ = new QLabel(QStringLiteral(" Art"), this);
   artLabel_->setObjectName(QStringLiteral("lblAr"));
   art_ = new Field("txtAr", this);

@@ -26,16 +26,10 @@ LookupDialog::LookupDialog(AppContext& context, QWidget* parent, LookupRequest r
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(2);
   for (int k = 0; k < 4; ++k) {
-    titles_[k] = new QLabel(this);
-    titles_[k]->setObjectName(QStringLiteral("lblTit%1").arg(k));
-    titles_[k]->setFont(listFont());
-    titles_[k]->setTextFormat(Qt::PlainText);
+    titles_[k] = makeListHeading(this, QStringLiteral("lblTit%1").arg(k));
     layout->addWidget(titles_[k]);
   }
-  list_ = new QListWidget(this);
-  list_->setObjectName(QStringLiteral("lstKlima"));
-  list_->setFont(listFont());
-  list_->setUniformItemSizes(true);
+  list_ = makeList(this, "lstKlima");
   layout->addWidget(list_, 1);
 
   auto* buttons = new QHBoxLayout;

@@ -40,16 +40,10 @@ CatalogWindow::CatalogWindow(AppContext& context, QWidget* parent)
   chooser_ = [this](const FileDialogRequest& request) {
     return QtFileChooser(this).choose(request);
   };
-  heading_ = new QLabel(this);
-  heading_->setObjectName(QStringLiteral("lblTabko"));
-  heading_->setFont(listFont());
-  heading_->setTextFormat(Qt::PlainText);
+  heading_ = makeListHeading(this, QStringLiteral("lblTabko"));
   // In line with the text of the list below, inside its frame.
   heading_->setContentsMargins(3, 0, 0, 0);
-  list_ = new QListWidget(this);
-  list_->setObjectName(QStringLiteral("lstBaukat"));
-  list_->setFont(listFont());
-  list_->setUniformItemSizes(true);
+  list_ = makeList(this, "lstBaukat");
   list_->installEventFilter(this);
 
   co_ = new Field("txtCo", this);
