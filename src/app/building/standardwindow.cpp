@@ -253,6 +253,8 @@ StandardWindowUi::StandardWindowUi(AppContext& context, QWidget* parent)
         name->setAlignment(Qt::AlignCenter);
         name->setWordWrap(true);
         name->setFixedWidth(8 * digit + 12);
+        // Room for a category name on two lines, whatever the scale.
+        name->setMinimumHeight(2 * name->fontMetrics().lineSpacing());
         categoryNames_[std::size_t(z)] = name;
         grid->addWidget(name, gridRow, firstZoneColumn + z - 1);
       }
