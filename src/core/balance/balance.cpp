@@ -260,14 +260,7 @@ void transmission(Run& r) {
   for (int z = 1; z <= r.zones; ++z) {
     for (int m = 1; m <= monthCount; ++m) d.balances[z].QT[m] = Single(qt[z][m]);
   }
-  r.rowLoss.resize(r.rows);
-  for (int i = 0; i < r.rows; ++i) r.rowLoss[i] = d.envelopeRows[i].QTm;
   for (int z = 1; z <= r.zones; ++z) r.zoneLoss[z] = d.balances[z].QT;
-}
-
-void repeatTransmission(Run& r) {
-  for (int i = 0; i < r.rows; ++i) r.d.envelopeRows[i].QTm = r.rowLoss[i];
-  for (int z = 1; z <= r.zones; ++z) r.d.balances[z].QT = r.zoneLoss[z];
 }
 
 void ventilation(Run& r, Airflow airflow) {
@@ -285,11 +278,23 @@ void ventilation(Run& r, Airflow airflow) {
   }
 }
 
-void clearMonthsWithoutLoss(Run& r) {
+// Bit m of zone z: month m has no loss, neither by transmission nor by air.
+std::array<std::uint16_t, zoneMax + 1> monthsWithoutLoss(const Run& r) {
+  std::array<std::uint16_t, zoneMax + 1> months{};
+  for (int z = 1; z <= r.zones; ++z) {
+    const ZoneBalance& zb = r.d.balances[z];
+    for (int m = 1; m <= monthCount; ++m) {
+      if (static_cast<double>(zb.QT[m]) + zb.Qv[m] <= 0) months[z] |= 1u << m;
+    }
+  }
+  return months;
+}
+
+void clearMonths(Run& r, const std::array<std::uint16_t, zoneMax + 1>& months) {
   for (int z = 1; z <= r.zones; ++z) {
     ZoneBalance& zb = r.d.balances[z];
     for (int m = 1; m <= monthCount; ++m) {
-      if (static_cast<double>(zb.QT[m]) + zb.Qv[m] <= 0) zb.QT[m] = zb.Qv[m] = 0;
+      if (months[z] & (1u << m)) zb.QT[m] = zb.Qv[m] = 0;
     }
   }
 }
@@ -333,8 +338,6 @@ void gains(Run& r) {
   for (int z = 1; z <= r.zones; ++z) {
     for (int m = 1; m <= monthCount; ++m) d.balances[z].QsOpak[m] = Single(r.opaqueSun[z][m]);
   }
-
-  effectiveB(r);
 
   const Monthly& te = d.climate.Te;
   for (int z = 1; z <= r.zones; ++z) {
@@ -419,13 +422,22 @@ bool pass(Run& r, Airflow airflow) {
     transmission(r);
     balance::BufferVentilation(r);
   } else {
-    repeatTransmission(r);
+    for (int z = 1; z <= r.zones; ++z) r.d.balances[z].QT = r.zoneLoss[z];
   }
   ventilation(r, airflow);
-  clearMonthsWithoutLoss(r);
-  balance::RowSummaries(r);
+  const auto withoutLoss = monthsWithoutLoss(r);
+  // The rows keep the first pass's losses and sums unless other months lose nothing now.
+  const bool rowsAgain = first || withoutLoss != r.monthsWithoutLoss;
+  if (!first && rowsAgain) transmission(r);
+  r.monthsWithoutLoss = withoutLoss;
+  clearMonths(r, withoutLoss);
+  if (rowsAgain) balance::RowSummaries(r);
   lossTotals(r, airflow);
-  if (first) balance::BufferGains(r);
+  if (first) {
+    balance::BufferGains(r);
+    // b of the components does not depend on the airflow.
+    effectiveB(r);
+  }
   gains(r);
   gainTotals(r, airflow);
   balance::NetSummaries(r);

@@ -1,6 +1,8 @@
 // Buffer zones reduced to a b factor, with the ventilation and solar exchange they cause.
 #include "balance/buffer.h"
 
+#include <array>
+
 #include "model/arith.h"
 
 namespace orva::balance {
@@ -22,23 +24,25 @@ double hSum(const BufferZone& bz) {
 
 void BufferCoefficients(Run& r) {
   const double rhoC = r.p.RhoC;
+  // Per buffer zone, in list order: H towards the zones, H of its own rows, its glazing.
+  std::array<double, bufferMax + 1> inner{}, outer{}, glazed{}, gA{};
+  for (int i = 0; i < r.rows; ++i) {
+    const EnvelopeRow& row = r.row(i);
+    inner[r.facedBuffer(i)] += row.H;
+    const int b = r.bufferOf(i);
+    if (b == 0) continue;
+    outer[b] += row.H;
+    const Component& c = r.component(i);
+    if (c.g > 0) {
+      glazed[b] += row.A;
+      gA[b] += row.A * 0.9 * c.g * r.glass(i);
+    }
+  }
   for (int b = 1; b <= r.buffers; ++b) {
     BufferZone& bz = r.d.bufferZones[b];
-    double inner = 0, outer = 0, glazed = 0, gA = 0;
-    for (int i = 0; i < r.rows; ++i) {
-      const EnvelopeRow& row = r.row(i);
-      if (r.facedBuffer(i) == b) inner += row.H;
-      if (r.bufferOf(i) != b) continue;
-      outer += row.H;
-      const Component& c = r.component(i);
-      if (c.g > 0) {
-        glazed += row.A;
-        gA += row.A * 0.9 * c.g * r.glass(i);
-      }
-    }
-    bz.HTiu = Single(inner);
-    bz.HTue = Single(outer);
-    bz.gPu = glazed == 0 ? 0.f : Single(Div(gA, glazed));
+    bz.HTiu = Single(inner[b]);
+    bz.HTue = Single(outer[b]);
+    bz.gPu = glazed[b] == 0 ? 0.f : Single(Div(gA[b], glazed[b]));
     bz.Hviu = Single(bz.niu / 3600.0 * bz.V * rhoC);
     bz.Hvue = Single(bz.nue / 3600.0 * bz.V * rhoC);
     const double all = hSum(bz);

@@ -84,8 +84,7 @@ bool LimitValues(Run& r) {
   double total = 0;
   for (int z = 1; z <= r.zones; ++z) {
     double ath = 0;
-    for (int i = 0; i < r.rows; ++i) {
-      if (r.zoneOf(i) != z) continue;
+    for (const int i : r.zoneRows(z)) {
       const Component& k = r.component(i);
       const double a = r.row(i).A;
       if (rule2016) {
@@ -148,8 +147,7 @@ void DeviationsAndPower(Run& r) {
   for (int z = 1; z <= r.zones; ++z) {
     const double ti = d.zoneStandards[z].Ti;
     double pt = 0;
-    for (int i = 0; i < r.rows; ++i) {
-      if (r.zoneOf(i) != z) continue;
+    for (const int i : r.zoneRows(z)) {
       const EnvelopeRow& row = r.row(i);
       const Component& k = r.component(i);
       double dt = 0;

@@ -40,6 +40,13 @@ void Run::takeRows() {
     f.glass =
         c.Wahl == 1 ? FFF(r.Art, c.Bmau, c.Hmau, c.Bglas, c.Hglas, c.Anzglas, r.Lt, r.Bh) : c.Fa1;
   }
+  zoneStart_.fill(0);
+  for (int i = 0; i < rows; ++i) ++zoneStart_[facts_[i].zone + 1];
+  for (int z = 1; z <= zoneMax + 1; ++z) zoneStart_[z] += zoneStart_[z - 1];
+  std::array<int, zoneMax + 1> next{};
+  std::copy_n(zoneStart_.begin(), zoneMax + 1, next.begin());
+  for (int i = 0; i < rows; ++i) byZone_[next[facts_[i].zone]++] = i;
+
   std::array<bool, componentMax + 1> used{};
   for (int c = 1; c <= componentMax; ++c) used[c] = computed[c] && d.components[c].U != 0;
   for (int i = 0; i < rows; ++i) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,10 @@ class Run {
   std::array<double, monthSlots> days{};  // [1..12]
   MonthTable Gr{};                        // radiation by the rotation state, MJ/m²
   std::array<double, zoneMax + 1> HT{};   // Σ H × bEff of the zone's rows, W/K
-  // The monthly transmission of the rows and zones before months without loss were cleared.
-  std::vector<Monthly> rowLoss;
+  // The zones' monthly transmission before months without loss were cleared, and those months
+  // (bit m of each zone) in the pass before.
   std::array<Monthly, zoneMax + 1> zoneLoss{};
+  std::array<std::uint16_t, zoneMax + 1> monthsWithoutLoss{};
   BiText status;
 
   // After the envelope recompute: the rows in use, their shading and glass fractions, and the
@@ -65,6 +67,11 @@ class Run {
   const Component& component(int i) const { return *facts_[i].component; }
   // The row's thermal zone, 0 for any other Nu.
   int zoneOf(int i) const { return facts_[i].zone; }
+  // The rows of thermal zone z (1..zones) in list order; the steps that work zone by zone visit
+  // these instead of every row once per zone.
+  std::span<const int> zoneRows(int z) const {
+    return {byZone_.data() + zoneStart_[z], byZone_.data() + zoneStart_[z + 1]};
+  }
   // p when the row belongs to buffer zone p (Nu = 90 + p).
   int bufferOf(int i) const { return facts_[i].own; }
   bool facesBuffer(int i) const { return row(i).Tn >= bufferNeighbour; }
@@ -117,6 +124,10 @@ class Run {
     double glass;
   };
   std::array<RowFacts, envelopeRowMax + 1> facts_;
+  // Row numbers ordered by zone, list order within each zone; zone z's rows start at
+  // zoneStart_[z].
+  std::array<int, envelopeRowMax + 1> byZone_;
+  std::array<int, zoneMax + 2> zoneStart_{};
   std::vector<int> slots_;
   std::vector<std::array<double, monthSlots>> sun_;
   std::vector<int> sunny_;

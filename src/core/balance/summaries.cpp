@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "envelope/orientation.h"
 #include "model/arith.h"
@@ -117,10 +118,10 @@ void OrientationB(Run& r) {
   ProjectData& d = r.d;
   // Orientation classes 1..9 are the codes, 10 gathers the floors and the inclined roofs.
   const auto classOf = [](int o) { return o <= oriUp ? o : oriDown; };
-  const auto fill = [&](int z) {
+  // The building (z = 0) takes every row of the list.
+  const auto fill = [&](int z, auto rowsOfZ) {
     std::array<double, oriDown + 1> area{}, weighted{};
-    for (int i = 0; i < r.rows; ++i) {
-      if (z != 0 && r.zoneOf(i) != z) continue;
+    for (const int i : rowsOfZ) {
       const EnvelopeRow& row = r.row(i);
       const Component& k = r.component(i);
       if (row.Ori < 1) continue;
@@ -135,9 +136,9 @@ void OrientationB(Run& r) {
       bOri[j] = area[j] == 0 ? 0.f : Single(Div(weighted[j], area[j]));
     }
   };
-  for (int z = 1; z <= r.zones; ++z) fill(z);
+  for (int z = 1; z <= r.zones; ++z) fill(z, r.zoneRows(z));
   if (r.zones > 1) {
-    fill(0);
+    fill(0, std::views::iota(0, r.rows));
   } else if (r.zones == 1) {
     // With one zone the building is that zone.
     d.balances[0].bOri = d.balances[1].bOri;
@@ -152,8 +153,7 @@ void FlowTemperatures(Run& r) {
     const double ti = d.zoneStandards[z].Ti;
     bool found = false;
     std::int16_t flow = 0;
-    for (int i = 0; i < r.rows; ++i) {
-      if (r.zoneOf(i) != z) continue;
+    for (const int i : r.zoneRows(z)) {
       const Component& k = r.component(i);
       if (!(k.Dth > 0) || (windows ? !(k.g > 0) : k.g != 0)) continue;
       const double needed = ti + factor * k.Dth;

@@ -1,6 +1,9 @@
 // Every stored result stays what it was: the examples, the fixtures of every version and generated
 // projects, opened, converted and recomputed, give the files recorded in tests/data/identity.
 // Run with ORVA_REFRESH_IDENTITY=1 to record them again, on purpose only.
+// tests/data/projects/warm-summer.do (the two-zone example with warm summer months, heat recovery
+// and a heated neighbour at 12 °C) has a month that loses nothing with the standard airflow but
+// does with the effective one, so the two passes of its balance clear different months.
 #include <gtest/gtest.h>
 
 #include <algorithm>
