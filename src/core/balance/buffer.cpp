@@ -125,10 +125,14 @@ void BufferGains(Run& r) {
       const double intensity =
           r.radiation(m, row.Ori) * r.shading(m, i, z) * bz.gPu * c.Fabs;  // MJ/m²
       Sums& sb = s[b];
-      if (separating) sb.qsres += Div(intensity * bz.b * c.U * c.Re * row.A, ae);
-      sb.qpus += Div(intensity * row.A, ae);
-      sb.qsres += Div(intensity * (1 - bz.b) * row.A, ae);
-      sb.phi += Div(intensity * row.A, r.days[m]) / mjPerWattDay;
+      // A row that absorbs nothing adds zeros, which leave the sums as they are; a month without
+      // days still fails its division.
+      if (intensity != 0 || r.days[m] == 0) {
+        if (separating) sb.qsres += Div(intensity * bz.b * c.U * c.Re * row.A, ae);
+        sb.qpus += Div(intensity * row.A, ae);
+        sb.qsres += Div(intensity * (1 - bz.b) * row.A, ae);
+        sb.phi += Div(intensity * row.A, r.days[m]) / mjPerWattDay;
+      }
       if (c.Wahl == 5) {
         sb.hg += row.H;
         const double ti = d.zoneStandards[z].Ti;

@@ -119,12 +119,13 @@ void Run::prepareSolar() {
     if (!glazed && !absorbing && !facing) continue;
     const int b = facedBuffer(i);
     const double ae = AE(z);
+    // Sums start at +0 and never become -0, so the zeros of the other kind may be left out.
     for (int m = 1; m <= monthCount; ++m) {
       const double window = glazed ? windowGain(m, i, z) : 0.0;
       const double opaque =
           absorbing ? radiation(m, r.Ori) * r.A * c.U * c.Re * c.Fabs * shading(m, i, z) : 0.0;
-      opaqueSun[z][m] += Div(opaque, ae);
-      if (r.Ori != oriDown) windowSun[z][m] += Div(window, ae);
+      if (absorbing) opaqueSun[z][m] += Div(opaque, ae);
+      if (glazed && r.Ori != oriDown) windowSun[z][m] += Div(window, ae);
       double sun = window;
       if (facing) {
         const double absorbed = radiation(m, r.Ori) * shading(m, i, z) * gPu(b) * c.Fabs;
