@@ -66,6 +66,36 @@ TEST(NumberRounding, RoundToAddsHalfAndTruncates) {
   EXPECT_DOUBLE_EQ(RoundTo(0.015, 2), 0.02);
 }
 
+// The short cuts for whole numbers and exact powers of ten give, bit for bit, what the general
+// formulas give: remainder() for the even neighbour, pow() for the scale.
+TEST(NumberRounding, ShortCutsEqualTheGeneralFormulas) {
+  const auto evenNeighbour = [](double x) { return x - std::remainder(x, 1.0); };
+  const auto roundTo = [](double x, int n) {
+    const double scale = std::pow(10.0, n);
+    return std::floor(x * scale + 0.5) / scale;
+  };
+  std::vector<double> values = {0.0,    -0.0,  0.5,  -0.5,    1.5,    2.5,
+                                -2.5,   7.0,   -7.0, 32767.5, 0x1p52, -0x1p52,
+                                0x1p62, 1e300, 45.0, 44.995,  0.015f, 4.4e-320};
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> spread(-1e6, 1e6);
+  for (int k = 0; k < 20000; ++k) {
+    const double x = spread(random);
+    values.push_back(x);
+    values.push_back(std::floor(x));
+    values.push_back(std::floor(x) + 0.5);
+  }
+  for (const double x : values) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundHalfEven(x)),
+              std::bit_cast<std::uint64_t>(evenNeighbour(x)));
+    for (const int n : {-3, 0, 1, 2, 3, 7, 15, 22}) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundTo(x, n)),
+                std::bit_cast<std::uint64_t>(roundTo(x, n)));
+    }
+  }
+}
+
 TEST(NumberText, SingleShowsSevenSignificantDigits) {
   struct Case {
     float x;
