@@ -3,7 +3,9 @@
 #include "balance/balance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "balance/buffer.h"
 #include "balance/limitpower.h"
@@ -445,6 +447,16 @@ bool pass(Run& r, Airflow airflow) {
   return airflow == Airflow::Effective || balance::LimitValues(r);
 }
 
+// The effective airflow is the standard one in every zone: a second pass would repeat the first
+// bit for bit.
+bool sameAirflow(const Run& r) {
+  for (int z = 1; z <= r.zones; ++z) {
+    const ZoneStandard& zs = r.d.zoneStandards[z];
+    if (std::bit_cast<std::uint32_t>(zs.q) != std::bit_cast<std::uint32_t>(zs.qth)) return false;
+  }
+  return true;
+}
+
 void run(Run& r) {
   r.p.RhoC = Single(1220 - 0.14 * r.d.climate.H);
   completeRadiation(r);
@@ -453,7 +465,7 @@ void run(Run& r) {
   balance::BufferCoefficients(r);
   r.prepareSolar();
   if (!pass(r, Airflow::Standard)) return;
-  pass(r, Airflow::Effective);
+  if (!sameAirflow(r)) pass(r, Airflow::Effective);
   balance::DeviationsAndPower(r);
   balance::OrientationB(r);
   balance::FlowTemperatures(r);
