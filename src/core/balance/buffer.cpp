@@ -101,53 +101,58 @@ void BufferGains(Run& r) {
     }
     return;
   }
-  // The rows that belong to a buffer zone or face one; no other row takes part.
-  std::array<int, envelopeRowMax + 1> bufferRows{};
+  // Each row of a buffer zone with an owner, or facing one, once for that buffer zone; it is
+  // `separating` when it lies between the zone and the buffer zone. Per buffer zone: H of its
+  // rows towards outside air and towards the ground, and the last ground row, whose ground
+  // temperature the buffer zone takes. Only rows that absorb can gain sun.
+  struct Part {
+    int i, b;
+    bool separating;
+  };
+  std::array<Part, 2 * (envelopeRowMax + 1)> absorbing;
   int count = 0;
+  std::array<double, bufferMax + 1> ha{}, hg{};
+  std::array<int, bufferMax + 1> groundRow;
+  groundRow.fill(-1);
   for (int i = 0; i < r.rows; ++i) {
-    if (r.facedBuffer(i) != 0 || r.bufferOf(i) != 0) bufferRows[count++] = i;
+    const auto take = [&](int b, bool separating) {
+      if (r.ownerOf(b) == 0) return;
+      const Component& c = r.component(i);
+      if (c.Wahl == 5) {
+        hg[b] += r.row(i).H;
+        groundRow[b] = i;
+      } else {
+        ha[b] += r.row(i).H;
+      }
+      if (c.Fabs != 0) absorbing[count++] = {i, b, separating};
+    };
+    const int faced = r.facedBuffer(i);
+    const int own = r.bufferOf(i);
+    if (faced != 0) take(faced, true);
+    if (own != 0 && own != faced) take(own, false);
   }
   std::array<std::array<double, monthSlots>, zoneMax + 1> toZone{};
   for (int m = 1; m <= monthCount; ++m) {
     struct Sums {
       double qpus = 0, qsres = 0, phi = 0;  // MJ/m², MJ/m², W
-      double ha = 0, hg = 0, tug = 0;       // W/K, W/K, °C
     };
     std::array<Sums, bufferMax + 1> s{};
-    // Row i in buffer zone b: `separating` when it lies between the zone and b.
-    const auto add = [&](int i, int b, bool separating) {
+    for (int n = 0; n < count; ++n) {
+      const auto [i, b, separating] = absorbing[n];
       const int z = r.ownerOf(b);
-      if (z == 0) return;
       const EnvelopeRow& row = r.row(i);
       const Component& c = r.component(i);
       const BufferZone& bz = d.bufferZones[b];
       const double ae = r.AE(z);
       const double intensity =
           r.radiation(m, row.Ori) * r.shading(m, i, z) * bz.gPu * c.Fabs;  // MJ/m²
+      // Zeros leave the sums as they are.
+      if (intensity == 0) continue;
       Sums& sb = s[b];
-      // A row that absorbs nothing adds zeros, which leave the sums as they are; a month without
-      // days still fails its division.
-      if (intensity != 0 || r.days[m] == 0) {
-        if (separating) sb.qsres += Div(intensity * bz.b * c.U * c.Re * row.A, ae);
-        sb.qpus += Div(intensity * row.A, ae);
-        sb.qsres += Div(intensity * (1 - bz.b) * row.A, ae);
-        sb.phi += Div(intensity * row.A, r.days[m]) / mjPerWattDay;
-      }
-      if (c.Wahl == 5) {
-        sb.hg += row.H;
-        const double ti = d.zoneStandards[z].Ti;
-        const int k = Run::laggedMonth(m, c.Betam);
-        sb.tug = ti - bz.b * ((ti - te[0]) + c.Famp * (static_cast<double>(te[0]) - te[k]));
-      } else {
-        sb.ha += row.H;
-      }
-    };
-    for (int n = 0; n < count; ++n) {
-      const int i = bufferRows[n];
-      const int faced = r.facedBuffer(i);
-      const int own = r.bufferOf(i);
-      if (faced != 0) add(i, faced, true);
-      if (own != 0 && own != faced) add(i, own, false);
+      if (separating) sb.qsres += Div(intensity * bz.b * c.U * c.Re * row.A, ae);
+      sb.qpus += Div(intensity * row.A, ae);
+      sb.qsres += Div(intensity * (1 - bz.b) * row.A, ae);
+      sb.phi += Div(intensity * row.A, r.days[m]) / mjPerWattDay;
     }
     for (int b = 1; b <= r.buffers; ++b) {
       BufferZone& bz = d.bufferZones[b];
@@ -162,11 +167,17 @@ void BufferGains(Run& r) {
       toZone[z][m] += bz.Qsres[m];
       const double all = hSum(bz);
       const double ti = d.zoneStandards[z].Ti;
-      if (all == 0 || sb.ha + sb.hg == 0) {
+      if (all == 0 || ha[b] + hg[b] == 0) {
         bz.Tu[m] = 0;
       } else {
+        double tug = 0;  // °C
+        if (groundRow[b] >= 0) {
+          const Component& c = r.component(groundRow[b]);
+          const int k = Run::laggedMonth(m, c.Betam);
+          tug = ti - bz.b * ((ti - te[0]) + c.Famp * (static_cast<double>(te[0]) - te[k]));
+        }
         const double tub = ti - bz.b * (ti - te[m]);
-        bz.Tu[m] = Single(Div(sb.ha * tub + sb.hg * sb.tug, sb.ha + sb.hg) + Div(sb.phi, all));
+        bz.Tu[m] = Single(Div(ha[b] * tub + hg[b] * tug, ha[b] + hg[b]) + Div(sb.phi, all));
       }
     }
   }

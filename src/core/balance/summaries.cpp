@@ -58,15 +58,14 @@ void RowSummaries(Run& r) {
     const int c = componentOf(r, i);
     const Component& k = r.component(i);
     const int z = r.zoneOf(i);
+    const double share = z != 0 ? buildingShare(r, i, z) : 0.0;
     if (c != 0 && k.U != 0) {
       area[c] += row.A;
       if (k.Wahl == 3) length[c] += static_cast<double>(row.Lt) * row.Anz;
       if (k.Wahl == 4) length[c] += row.Anz;
-      if (z != 0) loss[c] += buildingShare(r, i, z);
+      if (z != 0) loss[c] += share;
     }
-    if (z != 0 && row.Ori >= 1 && row.Ori <= oriMax && isAreaComponent(k)) {
-      byOri[row.Ori] += buildingShare(r, i, z);
-    }
+    if (z != 0 && row.Ori >= 1 && row.Ori <= oriMax && isAreaComponent(k)) byOri[row.Ori] += share;
   }
 
   // The other slots add 0 to both sums.

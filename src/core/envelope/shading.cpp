@@ -101,7 +101,9 @@ float angleFactor(const AngleTables& tables, float value, int ori, int rot22) {
   if (value <= 1) return value;
   // The tables end at 90°; steeper angles see the same factor as 90°.
   const double angle = value > maxAngle ? maxAngle : value;
-  const int k = Int16(RoundTo(angle, 2));
+  // A whole angle, the usual entry, is its own table row.
+  const bool whole = angle >= 1 && angle <= maxAngle && static_cast<int>(angle) == angle;
+  const int k = whole ? static_cast<int>(angle) : Int16(RoundTo(angle, 2));
   const Weights w = weightsOf(ori, rot22);
   return static_cast<float>(w.S * tables.S[k] + w.EW * tables.EW[k] + w.N * tables.N[k]);
 }
