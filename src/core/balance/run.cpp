@@ -94,13 +94,6 @@ double Run::gPu(int b) const {
   return b >= 1 && b <= buffers ? d.bufferZones[b].gPu : 0.0;
 }
 
-double Run::windowGain(int m, int i, int z) const {
-  const EnvelopeRow& r = row(i);
-  const RowFacts& f = facts_[i];
-  const double gain = radiation(m, r.Ori) * r.A * 0.9 * f.component->g * f.glass * shading(m, i, z);
-  return facesBuffer(i) ? gain * gPu(f.faced) : gain;
-}
-
 void Run::prepareSolar() {
   sun_.assign(rows, {});
   sunny_.clear();
@@ -119,20 +112,32 @@ void Run::prepareSolar() {
     if (!glazed && !absorbing && !facing) continue;
     const int b = facedBuffer(i);
     const double ae = AE(z);
+    const int o = r.Ori;
+    const double glass = facts_[i].glass;
+    const double area = r.A, g = c.g, u = c.U, re = c.Re, fabs = c.Fabs;
+    const double gpu = gPu(b), bb = bufferB(b);
+    auto& zoneOpaque = opaqueSun[z];
+    auto& zoneWindow = windowSun[z];
+    auto& rowSun = sun_[i];
     // Sums start at +0 and never become -0, so the zeros of the other kind may be left out.
     for (int m = 1; m <= monthCount; ++m) {
-      const double window = glazed ? windowGain(m, i, z) : 0.0;
-      const double opaque =
-          absorbing ? radiation(m, r.Ori) * r.A * c.U * c.Re * c.Fabs * shading(m, i, z) : 0.0;
-      if (absorbing) opaqueSun[z][m] += Div(opaque, ae);
-      if (glazed && r.Ori != oriDown) windowSun[z][m] += Div(window, ae);
+      const double sunlight = radiation(m, o);
+      const double p = shading(m, i, z);
+      double window = 0;
+      if (glazed) {
+        window = sunlight * area * 0.9 * g * glass * p;
+        if (facing) window *= gpu;
+      }
+      const double opaque = absorbing ? sunlight * area * u * re * fabs * p : 0.0;
+      if (absorbing) zoneOpaque[m] += Div(opaque, ae);
+      if (glazed && o != oriDown) zoneWindow[m] += Div(window, ae);
       double sun = window;
       if (facing) {
-        const double absorbed = radiation(m, r.Ori) * shading(m, i, z) * gPu(b) * c.Fabs;
-        sun += absorbed * bufferB(b) * c.U * c.Re * r.A;
-        sun += absorbed * (1 - bufferB(b)) * r.A;
+        const double absorbed = sunlight * p * gpu * fabs;
+        sun += absorbed * bb * u * re * area;
+        sun += absorbed * (1 - bb) * area;
       }
-      sun_[i][m] = sun + opaque;
+      rowSun[m] = sun + opaque;
     }
     sunny_.push_back(i);
   }

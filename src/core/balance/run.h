@@ -94,15 +94,12 @@ class Run {
   // size for computed windows, the component's Fa1 otherwise.
   double glass(int i) const { return facts_[i].glass; }
 
-  // The solar gain of row i through its glazing in month m [MJ per month], with the shading of
-  // zone z; glazing behind a buffer zone receives what the buffer zone's glazing lets through.
-  double windowGain(int m, int i, int z) const;
-
   // Once the radiation, Fs4 and the buffer zones' gPu are complete: the sun on the rows of the
   // thermal zones, which is the same in both passes.
   void prepareSolar();
   // Per zone and month, Σ of the rows' gains per m² of AE [MJ/m²]: opaque rows against outside
-  // air (Gr × A × U × Re × Fabs × P / AE), and glazing (windowGain / AE, not facing down).
+  // air (Gr × A × U × Re × Fabs × P / AE), and glazing not facing down (Gr × A × 0.9 × g × glass
+  // fraction × P, times gPu behind a buffer zone, / AE).
   std::array<std::array<double, monthSlots>, zoneMax + 1> opaqueSun{}, windowSun{};
   // The rows of thermal zones that gain from the sun or face a buffer zone; the others add
   // nothing to the gains and the net losses.
