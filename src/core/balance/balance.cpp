@@ -24,6 +24,7 @@ namespace {
 using balance::mjPerWattDay;
 using balance::monthCount;
 using balance::Run;
+using balance::StoreMonths;
 
 namespace texts {
 const BiText envelope{" Inkorrektes Menü Hülle", " Menu Enveloppe incorrect"};
@@ -238,26 +239,28 @@ void transmission(Run& r) {
     for (int k = 0; k < lengthCount; ++k) {
       fOf[k] = Div(lengths[k] * mjPerWattDay * row.H, r.AE(z));
     }
-    for (int m = 1; m <= monthCount; ++m) {
-      const double f = fOf[lengthOf[m]];
-      double loss = 0;
-      if (c.B == 1) {
-        if (c.Wahl == 5) {
-          // The ground lags behind the air and swings less: Famp of the monthly deviation.
-          const int k = Run::laggedMonth(m, c.Betam);
-          loss = (t - te[0] + c.Famp * (static_cast<double>(te[0]) - te[k]) + dth) * f;
-        } else {
-          loss = (t - te[m] + dth) * f;
-        }
-      } else if (c.B > 0 && c.B < 1) {
-        loss = (t - te[m] + dth) * c.B * f;
-      } else if (c.B == 0) {
-        loss = r.facesBuffer(i) ? (t - te[m] + dth) * r.bufferB(r.facedBuffer(i)) * f
-                                : (t - row.Tn + dth) * f;
+    std::array<double, monthSlots> f{};
+    for (int m = 1; m <= monthCount; ++m) f[m] = fOf[lengthOf[m]];
+    // The temperature difference of each month, taken with the b of the row where it has one.
+    std::array<double, monthSlots> loss{};
+    if (c.B == 1 && c.Wahl == 5) {
+      // The ground lags behind the air and swings less: Famp of the monthly deviation.
+      for (int m = 1; m <= monthCount; ++m) {
+        const int k = Run::laggedMonth(m, c.Betam);
+        loss[m] = (t - te[0] + c.Famp * (static_cast<double>(te[0]) - te[k]) + dth) * f[m];
       }
-      row.QTm[m] = Single(loss);
-      qt[z][m] += row.QTm[m];
+    } else if (c.B == 1) {
+      for (int m = 1; m <= monthCount; ++m) loss[m] = (t - te[m] + dth) * f[m];
+    } else if ((c.B > 0 && c.B < 1) || (c.B == 0 && r.facesBuffer(i))) {
+      const double b = c.B == 0 ? r.bufferB(r.facedBuffer(i)) : c.B;
+      for (int m = 1; m <= monthCount; ++m) loss[m] = (t - te[m] + dth) * b * f[m];
+    } else if (c.B == 0) {
+      const double dt = t - row.Tn + dth;
+      for (int m = 1; m <= monthCount; ++m) loss[m] = dt * f[m];
     }
+    // Any other b loses nothing.
+    StoreMonths(row.QTm, loss);
+    for (int m = 1; m <= monthCount; ++m) qt[z][m] += row.QTm[m];
   }
   for (int z = 1; z <= r.zones; ++z) {
     for (int m = 1; m <= monthCount; ++m) d.balances[z].QT[m] = Single(qt[z][m]);

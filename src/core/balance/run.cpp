@@ -143,12 +143,6 @@ void Run::prepareSolar() {
   }
 }
 
-int Run::laggedMonth(int m, int lag) {
-  const int k = lag < m ? m - lag : m - lag + monthCount;
-  // The editor keeps the lag within 0..6; anything else still names a month of the year.
-  return ((k - 1) % monthCount + monthCount) % monthCount + 1;
-}
-
 double AEWeighted(const Run& r, const std::array<double, zoneMax + 1>& value) {
   double sum = 0;
   for (int z = 1; z <= r.zones; ++z) sum += Div(value[z] * r.AE(z), r.AE(0));

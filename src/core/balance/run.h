@@ -109,7 +109,11 @@ class Run {
   double rowSun(int i, int m) const { return sun_[i][m]; }
 
   // Ground rows see the outside temperature of `lag` months earlier.
-  static int laggedMonth(int m, int lag);
+  static int laggedMonth(int m, int lag) {
+    const int k = lag < m ? m - lag : m - lag + monthCount;
+    // The editor keeps the lag within 0..6; anything else still names a month of the year.
+    return ((k - 1) % monthCount + monthCount) % monthCount + 1;
+  }
 
  private:
   // What the steps ask of every row, taken once per run.
@@ -129,6 +133,18 @@ class Run {
   std::vector<std::array<double, monthSlots>> sun_;
   std::vector<int> sunny_;
 };
+
+// The months 1..12 of `values` stored as singles into `out`, as Single() stores them one by one:
+// when one does not fit, the months before it are stored and it throws. Checked as a whole
+// first, so that the usual case runs without a branch per month.
+inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& values) {
+  int outside = 0;
+  for (int m = 1; m < monthSlots; ++m) outside |= !(std::fabs(values[m]) <= FLT_MAX);
+  if (outside != 0) [[unlikely]] {
+    for (int m = 1; m < monthSlots; ++m) out[m] = Single(values[m]);
+  }
+  for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
+}
 
 // Σ over the zones of value × AE[z] / AE[0].
 double AEWeighted(const Run& r, const std::array<double, zoneMax + 1>& value);

@@ -424,11 +424,6 @@ class Envelope {
 
 }  // namespace
 
-const Component& RowComponent(const ProjectData& data, int art) {
-  static const Component blank{};
-  return art >= 1 && art <= componentMax ? data.components[art] : blank;
-}
-
 bool IsWindowOrDoor(const Component& c) {
   return c.g > 0 || c.IsDoor != 0;
 }

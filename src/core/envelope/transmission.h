@@ -34,6 +34,9 @@ bool IsResizedWindow(const Component& c, double bw, double hw);
 bool IsWindowOrDoor(const Component& c);
 
 // The component a row names; a blank component for a number outside 1..150.
-const Component& RowComponent(const ProjectData& data, int art);
+inline const Component& RowComponent(const ProjectData& data, int art) {
+  static const Component blank{};
+  return art >= 1 && art <= componentMax ? data.components[art] : blank;
+}
 
 }  // namespace orva
