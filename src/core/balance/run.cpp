@@ -129,28 +129,34 @@ void Run::prepareSolar() {
     const double glass = facts_[i].glass;
     const double area = r.A, g = c.g, u = c.U, re = c.Re, fabs = c.Fabs;
     const double gpu = gPu(b), bb = bufferB(b);
-    auto& zoneOpaque = opaqueSun[z];
-    auto& zoneWindow = windowSun[z];
-    auto& rowSun = sun_[i];
-    // Sums start at +0 and never become -0, so the zeros of the other kind may be left out.
+    std::array<double, monthSlots> sunlight{}, p{};
     for (int m = 1; m <= monthCount; ++m) {
-      const double sunlight = radiation(m, o);
-      const double p = shading(m, i, z);
-      double window = 0;
-      if (glazed) {
-        window = sunlight * area * 0.9 * g * glass * p;
+      sunlight[m] = radiation(m, o);
+      p[m] = shading(m, i, z);
+    }
+    // Month by month: the glazing, what the row absorbs towards a buffer zone, what it absorbs
+    // towards outside air. Glazed rows absorb nothing, so each row divides for one kind only,
+    // and sums start at +0 and never become -0, so the zeros of the other kind are left out.
+    auto& sun = sun_[i];
+    if (glazed) {
+      for (int m = 1; m <= monthCount; ++m) {
+        double window = sunlight[m] * area * 0.9 * g * glass * p[m];
         if (facing) window *= gpu;
+        if (o != oriDown) windowSun[z][m] += Div(window, ae);
+        sun[m] = window;
       }
-      const double opaque = absorbing ? sunlight * area * u * re * fabs * p : 0.0;
-      if (absorbing) zoneOpaque[m] += Div(opaque, ae);
-      if (glazed && o != oriDown) zoneWindow[m] += Div(window, ae);
-      double sun = window;
-      if (facing) {
-        const double absorbed = sunlight * p * gpu * fabs;
-        sun += absorbed * bb * u * re * area;
-        sun += absorbed * (1 - bb) * area;
+    }
+    if (facing) {
+      for (int m = 1; m <= monthCount; ++m) {
+        const double absorbed = sunlight[m] * p[m] * gpu * fabs;
+        sun[m] += absorbed * bb * u * re * area;
+        sun[m] += absorbed * (1 - bb) * area;
       }
-      rowSun[m] = sun + opaque;
+    }
+    for (int m = 1; m <= monthCount; ++m) {
+      const double opaque = absorbing ? sunlight[m] * area * u * re * fabs * p[m] : 0.0;
+      if (absorbing) opaqueSun[z][m] += Div(opaque, ae);
+      sun[m] += opaque;
     }
     sunny_.push_back(i);
   }
