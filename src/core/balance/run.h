@@ -138,9 +138,9 @@ class Run {
 // when one does not fit, the months before it are stored and it throws. Checked as a whole
 // first, so that the usual case runs without a branch per month.
 inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& values) {
-  int outside = 0;
-  for (int m = 1; m < monthSlots; ++m) outside |= !(std::fabs(values[m]) <= FLT_MAX);
-  if (outside != 0) [[unlikely]] {
+  bool fit = true;
+  for (int m = 1; m < monthSlots; ++m) fit &= (values[m] >= -FLT_MAX) & (values[m] <= FLT_MAX);
+  if (!fit) [[unlikely]] {
     for (int m = 1; m < monthSlots; ++m) out[m] = Single(values[m]);
   }
   for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
