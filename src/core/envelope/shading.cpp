@@ -98,7 +98,6 @@ Weights weightsOf(int ori, int rot22) {
 }
 
 float angleFactor(const AngleTables& tables, float value, int ori, int rot22) {
-  if (value <= 1) return value;
   // The tables end at 90°; steeper angles see the same factor as 90°.
   const double angle = value > maxAngle ? maxAngle : value;
   // A whole angle, the usual entry, is its own table row.
@@ -110,12 +109,12 @@ float angleFactor(const AngleTables& tables, float value, int ori, int rot22) {
 
 }  // namespace
 
-float FS1c(float fs1, int ori, int rot22) {
-  return angleFactor(horizonTables(), fs1, ori, rot22);
+float HorizonAngleFactor(float angle, int ori, int rot22) {
+  return angleFactor(horizonTables(), angle, ori, rot22);
 }
 
-float FS2c(float fs2, int ori, int rot22) {
-  return angleFactor(overhangTables(), fs2, ori, rot22);
+float OverhangAngleFactor(float angle, int ori, int rot22) {
+  return angleFactor(overhangTables(), angle, ori, rot22);
 }
 
 float FFF(int /*component*/, float Bmau, float Hmau, float Bglas, float Hglas, std::int16_t Anzglas,
