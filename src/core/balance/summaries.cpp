@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ranges>
 
 #include "envelope/orientation.h"
@@ -39,15 +40,24 @@ double buildingShare(const Run& r, int i, int z) {
 
 void RowSummaries(Run& r) {
   ProjectData& d = r.d;
+  // Bit m of zone z: the zone loses nothing by transmission in month m, nor do its rows.
+  std::array<std::uint16_t, zoneMax + 1> lossless{};
+  for (int z = 1; z <= r.zones; ++z) {
+    for (int m = 1; m <= monthCount; ++m) {
+      if (d.balances[z].QT[m] == 0) lossless[z] |= 1u << m;
+    }
+  }
   for (int i = 0; i < r.rows; ++i) {
     EnvelopeRow& row = d.envelopeRows[i];
     if (row.Nu > bufferZoneBase) continue;
     const int z = r.zoneOf(i);
-    double year = 0;
-    for (int m = 1; m <= monthCount; ++m) {
-      if (z != 0 && d.balances[z].QT[m] == 0) row.QTm[m] = 0;
-      year += row.QTm[m];
+    if (lossless[z] != 0) {
+      for (int m = 1; m <= monthCount; ++m) {
+        if (lossless[z] & (1u << m)) row.QTm[m] = 0;
+      }
     }
+    double year = 0;
+    for (int m = 1; m <= monthCount; ++m) year += row.QTm[m];
     row.QTm[0] = Single(year);
   }
 
