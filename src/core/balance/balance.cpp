@@ -53,8 +53,6 @@ enum class Airflow { Standard, Effective };
 std::optional<std::string> recompute(ProgramState& state, Run& r) {
   std::optional<std::string> failure = ComputeAllComponents(state, &r.computed);
   MessageLines discarded;
-  // The envelope leaves the empty slots' WinResized to settleOtherSlots.
-  r.reached.envelope = componentMax + 1;
   const auto f = NcalcEnvelope(state, discarded, &r.computed);
   if (f && !failure) failure = f;
   return failure;

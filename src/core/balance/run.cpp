@@ -60,22 +60,18 @@ void Run::takeRows() {
 }
 
 void Run::settleOtherSlots() {
-  const int every =
-      std::min({reached.envelope, reached.rowSums, reached.effectiveB, reached.netSums});
-  const int end =
-      std::max({reached.envelope, reached.rowSums, reached.effectiveB, reached.netSums});
+  const int every = std::min({reached.rowSums, reached.effectiveB, reached.netSums});
+  const int end = std::max({reached.rowSums, reached.effectiveB, reached.netSums});
   // The gaps between the slots in use: below `every` each step reached them all.
   const auto settle = [&](int from, int to) {
     for (int c = from; c < std::min(to, every); ++c) {
       Component& k = d.components[c];
-      k.WinResized = 0;
       k.Asum = k.Lsum = k.QT = 0;
       k.bEff = k.B;
       k.QTnet = 0;
     }
     for (int c = std::max(from, every); c < std::min(to, end); ++c) {
       Component& k = d.components[c];
-      if (c < reached.envelope) k.WinResized = 0;
       if (c < reached.rowSums) k.Asum = k.Lsum = k.QT = 0;
       if (c < reached.effectiveB) k.bEff = k.B;
       if (c < reached.netSums) k.QTnet = 0;

@@ -56,7 +56,7 @@ class Run {
   // How far each step that writes every slot got, at most: the other slots below these numbers
   // take that step's result (a failure stops a step at the slot it could not store).
   struct Reached {
-    int envelope = 0, rowSums = 0, effectiveB = 0, netSums = 0;
+    int rowSums = 0, effectiveB = 0, netSums = 0;
   } reached;
   void settleOtherSlots();
 

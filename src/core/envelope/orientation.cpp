@@ -52,10 +52,6 @@ bool IsFacadeCode(int code) {
   return code >= 1 && code <= 8;
 }
 
-bool IsRoofCode(int code) {
-  return code >= 11 && code <= oriMax;
-}
-
 BiText OrientationName(int code, int rot22) {
   if (code == oriUp) return {"oben", "haut"};
   if (code == oriDown) return {"unten", "bas"};
@@ -119,14 +115,6 @@ int MirrorEastWest(int code) {
     default:
       return code;
   }
-}
-
-int AreaClass(int code) {
-  return IsRoofCode(code) ? oriUp : code;
-}
-
-int WindowClass(int code) {
-  return code >= oriUp ? oriUp : code;
 }
 
 bool CanRotateHalf(int rot22, int step) {

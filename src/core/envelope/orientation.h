@@ -16,7 +16,9 @@ inline constexpr int oriMax = 18;   // 11..18: roofs inclined 45° facing the di
 
 // Directions 1..8 and the 45° roofs 11..18 turn with the rotation state; 9 and 10 never do.
 bool IsFacadeCode(int code);
-bool IsRoofCode(int code);
+constexpr bool IsRoofCode(int code) {
+  return code >= 11 && code <= oriMax;
+}
 
 // The direction a code names under the rotation state Project.Rot22 (-1, 0, +1): "NE" at 0,
 // "ENE" at +1, "NNE" at -1 for code 1 and 11; "oben"/"haut" and "unten"/"bas" for 9 and 10;
@@ -35,10 +37,14 @@ int TurnClockwise(int code);
 int MirrorEastWest(int code);
 
 // Area class of the area summaries: the code for 1..10, 9 for the roofs 11..18.
-int AreaClass(int code);
+constexpr int AreaClass(int code) {
+  return IsRoofCode(code) ? oriUp : code;
+}
 
 // Window class of the window summaries: the code for 1..8, 9 for 9..18.
-int WindowClass(int code);
+constexpr int WindowClass(int code) {
+  return code >= oriUp ? oriUp : code;
+}
 
 // Ori+½ (step +1) and Ori-½ (step -1) move the rotation state by one within -1..+1.
 bool CanRotateHalf(int rot22, int step);

@@ -60,13 +60,9 @@ class Envelope {
  public:
   Envelope(ProjectData& data, MessageLines& lines,
            const std::array<bool, componentMax + 1>* computed)
-      : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines), computed_(computed) {
-    if (computed_ == nullptr) {
-      for (int c = 1; c <= componentMax; ++c) slots_[slotCount_++] = c;
-    } else {
-      for (int c = 1; c <= componentMax; ++c) {
-        if ((*computed_)[c]) slots_[slotCount_++] = c;
-      }
+      : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines) {
+    for (int c = 1; c <= componentMax; ++c) {
+      if (computed == nullptr || (*computed)[c]) slots_[slotCount_++] = c;
     }
     const int zones = p_.ZoneCount;
     zones_ = zones < 0 ? 0 : zones > zoneMax ? zoneMax : zones;
@@ -79,7 +75,7 @@ class Envelope {
     normaliseRows();
     checkRowsAfterList();
     markResizedWindows();
-    for (int i = 0; i < used_; ++i) computeRow(i);
+    computeRows();
     sortByOrientation();
     orientationAreas();
     areaClasses();
@@ -171,15 +167,9 @@ class Envelope {
     for (; j <= envelopeRowMax; ++j) clear(rows_[j]);
   }
 
+  // Every slot, empty ones too, starts without resized windows; the rows mark theirs.
   void markResizedWindows() {
-    d_.components[0].WinResized = 0;
-    for (int n = 0; n < slotCount_; ++n) d_.components[slots_[n]].WinResized = 0;
-    if (computed_ != nullptr) {
-      for (int i = 0; i < used_; ++i) {
-        const int art = rows_[i].Art;
-        if (art >= 1 && art <= componentMax) d_.components[art].WinResized = 0;
-      }
-    }
+    for (Component& k : d_.components) k.WinResized = 0;
     for (int i = 0; i < used_; ++i) {
       EnvelopeRow& r = rows_[i];
       r.WinResized = flagFalse;
@@ -193,7 +183,12 @@ class Envelope {
     }
   }
 
-  void computeRow(int i) {
+  void computeRows() {
+    for (int i = 0; i < used_; ++i) computeRow(i);
+  }
+
+  // Inline into the loop: the rows are many and the work of each is small.
+  [[gnu::always_inline]] void computeRow(int i) {
     EnvelopeRow& r = rows_[i];
     const Component& k = component(r);
     switch (k.Wahl) {
@@ -414,7 +409,6 @@ class Envelope {
   int sortedCount_ = 0;
   int roofsFrom_ = 0;  // sorted_ from here on holds the roofs 11..18
   std::array<signed char, componentMax + 1> namesGround_;  // -1 not yet read
-  const std::array<bool, componentMax + 1>* computed_;
   std::array<int, componentMax> slots_;  // the components that may count, [0, slotCount_)
   int slotCount_ = 0;
   // Rows name no thermal zone beyond the zone count, so the zones after it keep the summaries

@@ -17,7 +17,7 @@ namespace orva {
 // The red and the orange line go to `lines`. Returns the "Fehler ..." text of an arithmetic
 // failure, which also clears Project.TransValid and Project.Valid.
 // `computed`, from ComputeAllComponents, lets the balance's run skip the empty slots: nothing
-// they hold counts, and their WinResized is left for the caller to clear.
+// they hold counts.
 std::optional<std::string> NcalcEnvelope(
     ProgramState& state, MessageLines& lines,
     const std::array<bool, componentMax + 1>* computed = nullptr);
