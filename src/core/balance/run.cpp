@@ -123,7 +123,7 @@ void Run::prepareSolar() {
     const double ae = AE(z);
     const int o = r.Ori;
     const double glass = facts_[i].glass;
-    const double area = r.A, g = c.g, u = c.U, re = c.Re, fabs = c.Fabs;
+    const double area = r.A, g = c.g, u = c.U, re = c.Re, absorptance = c.Fabs;
     const double gpu = gPu(b), bb = bufferB(b);
     std::array<double, monthSlots> sunlight{}, p{};
     for (int m = 1; m <= monthCount; ++m) {
@@ -144,13 +144,13 @@ void Run::prepareSolar() {
     }
     if (facing) {
       for (int m = 1; m <= monthCount; ++m) {
-        const double absorbed = sunlight[m] * p[m] * gpu * fabs;
+        const double absorbed = sunlight[m] * p[m] * gpu * absorptance;
         sun[m] += absorbed * bb * u * re * area;
         sun[m] += absorbed * (1 - bb) * area;
       }
     }
     for (int m = 1; m <= monthCount; ++m) {
-      const double opaque = absorbing ? sunlight[m] * area * u * re * fabs * p[m] : 0.0;
+      const double opaque = absorbing ? sunlight[m] * area * u * re * absorptance * p[m] : 0.0;
       if (absorbing) opaqueSun[z][m] += Div(opaque, ae);
       sun[m] += opaque;
     }
