@@ -131,8 +131,8 @@ void Run::prepareSolar() {
       p[m] = shading(m, i, z);
     }
     // Month by month: the glazing, what the row absorbs towards a buffer zone, what it absorbs
-    // towards outside air. Glazed rows absorb nothing, so each row divides for one kind only,
-    // and sums start at +0 and never become -0, so the zeros of the other kind are left out.
+    // towards outside air. Only opaque rows absorb towards outside air, so each row divides for
+    // one kind only; sums start at +0 and never become -0, so the other kind's zeros are left out.
     auto& sun = sun_[i];
     if (glazed) {
       for (int m = 1; m <= monthCount; ++m) {
