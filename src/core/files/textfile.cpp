@@ -130,16 +130,44 @@ std::string TextReader::readText() {
   return Cp1252ToUtf8(readField());
 }
 
+bool TextReader::readNumberInPlace(double& value) {
+  const std::size_t size = content_.size();
+  const char* const c = content_.data();
+  std::size_t at = pos_;
+  while (at < size && isBlank(c[at])) ++at;
+  const char* const numberEnd = ParseExactNumber(c + at, c + size, value);
+  if (numberEnd == nullptr) return false;
+  at = static_cast<std::size_t>(numberEnd - c);
+  while (at < size && isBlank(c[at])) ++at;
+  // The number must be the whole field; anything else is read the general way, which also
+  // gives the errors.
+  if (at < size) {
+    if (c[at] == ',' || c[at] == '\n') {
+      ++at;
+    } else if (c[at] == '\r') {
+      ++at;
+      if (at < size && c[at] == '\n') ++at;
+    } else {
+      return false;
+    }
+  }
+  mark_ = pos_;
+  pos_ = at;
+  return true;
+}
+
 double TextReader::readNumber() {
+  double value = 0;
+  if (readNumberInPlace(value)) return value;
   const std::string_view field = readField();
   if (field.empty()) return 0;
   if (field[0] == '#') {
     if (field == "#TRUE#") return -1;
     if (field == "#FALSE#") return 0;
   }
-  const std::optional<double> value = ParseNumber(field);
-  if (!value) throw FileError{fileErrors::typeMismatch};
-  return *value;
+  const std::optional<double> parsed = ParseNumber(field);
+  if (!parsed) throw FileError{fileErrors::typeMismatch};
+  return *parsed;
 }
 
 std::int16_t TextReader::readInt() {

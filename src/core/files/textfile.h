@@ -48,6 +48,9 @@ class TextReader {
   // A field's text in the file, blanks around an unquoted one removed.
   std::string_view readField();
   double readNumber();
+  // The next field when it is a number whose text gives its value exactly, read where it lies
+  // with no second pass; false, with nothing read, for any other field.
+  bool readNumberInPlace(double& value);
   bool atLineEnd() const;
   void skipLineEnd();
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -206,6 +207,20 @@ double RoundHalfEven(double x) {
 }
 
 std::optional<std::int16_t> ToInt16(double x) {
+  // Files read many thousands of whole numbers; near the int16 range the rounding is done on
+  // integers. Truncation and the subtraction are exact there, and neither depends on the
+  // rounding mode.
+  if (x > -65536.0 && x < 65536.0) {
+    auto whole = static_cast<std::int32_t>(x);
+    const double rest = x - whole;
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 != 0)) {
+      ++whole;
+    } else if (rest < -0.5 || (rest == -0.5 && whole % 2 != 0)) {
+      --whole;
+    }
+    if (whole < -32768 || whole > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+  }
   if (!std::isfinite(x)) return std::nullopt;
   const double whole = RoundHalfEven(x);
   if (whole < -32768 || whole > 32767) return std::nullopt;
@@ -240,52 +255,167 @@ void AppendFileRealText(std::string& out, float x) {
 
 namespace {
 
-// The value of a number text of at most 15 significant digits whose power of ten stays within
-// 10^±22, where both the digits and the power are exact doubles and one correctly rounded
-// multiplication or division gives what from_chars gives. nullopt for any other text, which
-// then takes the general way.
-std::optional<double> exactlyRepresentable(std::string_view s, char decimalSeparator) {
-  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  bool negative = false;
-  if (i < n && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-  std::uint64_t mantissa = 0;
-  int significant = 0, scale = 0, digitCount = 0;
-  for (; i < n && isDigit(s[i]); ++i, ++digitCount) {
-    if (mantissa == 0 && s[i] == '0') continue;
-    mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-    ++significant;
-  }
-  if (i < n && s[i] == decimalSeparator) {
-    for (++i; i < n && isDigit(s[i]); ++i, ++digitCount) {
-      --scale;
-      if (mantissa == 0 && s[i] == '0') continue;
-      mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-      ++significant;
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// mantissa·10^scale for |scale| <= 22 and a mantissa below 10^15: both are exact doubles, so
+// one correctly rounded operation gives what from_chars gives.
+double exactValue(std::uint64_t mantissa, int scale, bool negative) {
+  const auto whole = static_cast<double>(mantissa);
+  const double magnitude =
+      scale < 0 ? whole / exactPowersOfTen[-scale] : whole * exactPowersOfTen[scale];
+  return negative ? -magnitude : magnitude;
+}
+
+// Eight bytes of text as one word, the first byte lowest.
+std::uint64_t loadWord(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// How many of the word's bytes, from the first, are the digits 0..9.
+int leadingDigits(std::uint64_t word) {
+  constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0;
+  constexpr std::uint64_t zeros = 0x3030303030303030;
+  // A digit's byte is 0x3X, and stays so when 6 is added; a carry out of a byte above 0xF9
+  // only disturbs the bytes after it, which no longer count.
+  const std::uint64_t other =
+      ((word & high) ^ zeros) | (((word + 0x0606060606060606) & high) ^ zeros);
+  return other == 0 ? 8 : std::countr_zero(other) / 8;
+}
+
+// The value of the first n (1..8) bytes of the word, all digits.
+std::uint64_t digitsValue(std::uint64_t word, int n) {
+  std::uint64_t v = (word - 0x3030303030303030) << (8 * (8 - n));
+  v = v * 10 + (v >> 8);
+  return ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+          ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+         32;
+}
+
+constexpr std::uint64_t wholePowersOfTen[] = {1,      10,      100,      1000,     10000,
+                                              100000, 1000000, 10000000, 100000000};
+
+// How many of the word's bytes, from the first, are "0".
+int leadingZeros(std::uint64_t word) {
+  const std::uint64_t other = word ^ 0x3030303030303030;
+  return other == 0 ? 8 : std::countr_zero(other) / 8;
+}
+
+// The common numbers of a file, eight digits at a time. Needs 48 readable bytes from p; nullptr
+// for whatever it does not settle, which the byte-wise reading then settles.
+const char* exactNumberByWords(const char* p, double& value, char decimalSeparator) {
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  std::uint64_t word = loadWord(p);
+  // Digits before the point, zeros in front included: at least as many as are significant.
+  const int integerDigits = leadingDigits(word);
+  if (integerDigits == 8) return nullptr;
+  std::uint64_t mantissa = integerDigits > 0 ? digitsValue(word, integerDigits) : 0;
+  int significant = integerDigits;
+  bool anyDigit = integerDigits > 0;
+  p += integerDigits;
+  int scale = 0;
+  if (*p == decimalSeparator) {
+    ++p;
+    word = loadWord(p);
+    if (mantissa == 0) {
+      // Zeros after the point and before the first other digit only move the point.
+      const int zeros = leadingZeros(word);
+      if (zeros == 8) return nullptr;
+      if (zeros > 0) {
+        anyDigit = true;
+        p += zeros;
+        scale -= zeros;
+        word = loadWord(p);
+      }
     }
-  }
-  if (digitCount == 0 || significant > 15) return std::nullopt;
-  if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
-    int exponent = 0, exponentDigits = 0;
-    for (; i < n && isDigit(s[i]) && exponentDigits < 4; ++i, ++exponentDigits) {
-      exponent = exponent * 10 + (s[i] - '0');
+    int fractionDigits = leadingDigits(word);
+    if (fractionDigits > 0)
+      mantissa = mantissa * wholePowersOfTen[fractionDigits] + digitsValue(word, fractionDigits);
+    if (fractionDigits == 8) {
+      const std::uint64_t more = loadWord(p + 8);
+      // Sixteen digits are too many in any case: the count below refuses them.
+      const int moreDigits = leadingDigits(more);
+      if (moreDigits > 0) {
+        mantissa = mantissa * wholePowersOfTen[moreDigits] + digitsValue(more, moreDigits);
+      }
+      fractionDigits += moreDigits;
     }
-    if (exponentDigits == 0) return std::nullopt;
+    anyDigit = anyDigit || fractionDigits > 0;
+    p += fractionDigits;
+    scale -= fractionDigits;
+    significant += fractionDigits;
+    if (significant > 15) return nullptr;
+  }
+  if (!anyDigit) return nullptr;
+  if (*p == 'E' || *p == 'e') {
+    ++p;
+    const bool negativeExponent = *p == '-';
+    if (negativeExponent || *p == '+') ++p;
+    word = loadWord(p);
+    const int exponentDigits = leadingDigits(word);
+    if (exponentDigits == 0 || exponentDigits > 4) return nullptr;
+    const auto exponent = static_cast<int>(digitsValue(word, exponentDigits));
+    p += exponentDigits;
     scale += negativeExponent ? -exponent : exponent;
   }
-  if (i != n || scale < -22 || scale > 22) return std::nullopt;
-  double value = static_cast<double>(mantissa);
-  value = scale < 0 ? value / powers[-scale] : value * powers[scale];
-  return negative ? -value : value;
+  if (scale < -22 || scale > 22) return nullptr;
+  value = exactValue(mantissa, scale, negative);
+  return p;
 }
 
 }  // namespace
+
+const char* ParseExactNumber(const char* begin, const char* end, double& value,
+                             char decimalSeparator) {
+  if (end - begin >= 48) {
+    if (const char* numberEnd = exactNumberByWords(begin, value, decimalSeparator)) {
+      return numberEnd;
+    }
+  }
+  const char* p = begin;
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Zeros before the first significant digit add nothing to the mantissa.
+  const char* const integerBegin = p;
+  while (p < end && *p == '0') ++p;
+  const char* significantBegin = p;
+  std::uint64_t mantissa = 0;
+  while (p < end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  std::ptrdiff_t significant = p - significantBegin;
+  bool anyDigit = p != integerBegin;
+  int scale = 0;
+  if (p < end && *p == decimalSeparator) {
+    const char* const fractionBegin = ++p;
+    if (mantissa == 0) {
+      while (p < end && *p == '0') ++p;
+    }
+    significantBegin = p;
+    while (p < end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    significant += p - significantBegin;
+    scale = -static_cast<int>(p - fractionBegin);
+    anyDigit = anyDigit || p != fractionBegin;
+  }
+  // More digits may have wrapped the mantissa round; such texts take the general way.
+  if (!anyDigit || significant > 15) return nullptr;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    int exponent = 0;
+    const char* const exponentBegin = p;
+    while (p < end && isDigit(*p) && p - exponentBegin < 4) exponent = exponent * 10 + (*p++ - '0');
+    if (p == exponentBegin || (p < end && isDigit(*p))) return nullptr;
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  if (scale < -22 || scale > 22) return nullptr;
+  value = exactValue(mantissa, scale, negative);
+  return p;
+}
 
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) {
   std::size_t begin = 0;
@@ -293,7 +423,11 @@ std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) 
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   const std::string_view s = text.substr(begin, end - begin);
-  if (const auto value = exactlyRepresentable(s, decimalSeparator)) return value;
+  double exact = 0;
+  if (ParseExactNumber(s.data(), s.data() + s.size(), exact, decimalSeparator) ==
+      s.data() + s.size()) {
+    return exact;
+  }
 
   // Checked here by hand and handed to from_chars as a normalised copy: from_chars takes no
   // "+", no "D" exponent and no separator other than ".". The copy lives on the stack when it

@@ -42,4 +42,12 @@ void AppendFileRealText(std::string& out, float x);
 // double range gives nullopt, one too small for it gives 0.
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator = '.');
 
+// The number text at the start of [begin, end) when one correctly rounded multiplication or
+// division gives its value: sign, digits with at most one separator, exponent "E" or "e" of at
+// most four digits, at most 15 significant digits, a power of ten within 10^±22. Returns where
+// the text ends and sets `value`, the value ParseNumber gives; nullptr for any other text, which
+// only ParseNumber reads. Files find their numbers in place with it.
+const char* ParseExactNumber(const char* begin, const char* end, double& value,
+                             char decimalSeparator = '.');
+
 }  // namespace orva

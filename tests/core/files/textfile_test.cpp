@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "tempdir.h"
 
@@ -63,6 +64,46 @@ TEST(TextReader, BadValuesThrowWithTheirDescription) {
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
       EXPECT_EQ(e.description, c.expected);
+    }
+  }
+}
+
+// Inside a file most numbers are read where they lie; a field that is more or other than one
+// such number must still be read, or refused, as a field of its own.
+TEST(TextReader, ReadsEveryKindOfFieldInsideALongFile) {
+  struct Case {
+    const char* field;
+    double expected;  // when there is no error
+    std::optional<BiText> error;
+  };
+  const Case cases[] = {
+      {"-.0008146976", -.0008146976, std::nullopt},
+      {"  -6.961682E+08 ", -6.961682E+08, std::nullopt},
+      {"\"12.5\"", 12.5, std::nullopt},
+      {"1.2345678901234567", 1.2345678901234567, std::nullopt},
+      {"2.5D+2", 250, std::nullopt},
+      {"1E00005", 1e5, std::nullopt},
+      {"#TRUE#", -1, std::nullopt},
+      {"", 0, std::nullopt},
+      {"12a", 0, fileErrors::typeMismatch},
+      {"1 2", 0, fileErrors::typeMismatch},
+      {"1.5.3", 0, fileErrors::typeMismatch},
+      {"-1E39", 0, fileErrors::overflow},
+  };
+  const std::string after = ",7\r\n" + std::string(60, '9') + "\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TextReader in("first line\r\n" + std::string(c.field) + after);
+    in.skipLines(1);
+    try {
+      const float value = in.readReal();
+      EXPECT_FALSE(c.error);
+      EXPECT_EQ(value, static_cast<float>(c.expected));
+      EXPECT_EQ(in.readInt(), 7);
+    } catch (const FileError& e) {
+      ASSERT_TRUE(c.error);
+      EXPECT_EQ(e.description, *c.error);
+      EXPECT_EQ(in.locate(e).line, 2);
     }
   }
 }
