@@ -72,4 +72,18 @@ void BM_SaveProject(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
+// The file's bytes made in memory: the part of a save that is ours, without the file system.
+void BM_WriteProject(benchmark::State& state) {
+  const orva::ProgramState& project = largest().state();
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    orva::TextWriter out;
+    orva::WriteProject(out, project.data, project.ProgramTag);
+    bytes = static_cast<std::int64_t>(out.bytes().size());
+    benchmark::DoNotOptimize(out.bytes().data());
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);
+
 }  // namespace

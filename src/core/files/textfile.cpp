@@ -1,6 +1,7 @@
 // Reading and writing the line and value conventions of the data files.
 #include "files/textfile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -194,30 +195,31 @@ std::string TextWriter::content() const {
 
 TextWriter::ValueLine& TextWriter::ValueLine::text(std::string_view s) {
   separate();
-  out_ += '"';
+  *at_++ = '"';
+  flush();
   // A quote inside a quoted field would end it early and shift every later value.
   AppendCp1252(out_, s, true);
-  out_ += '"';
+  *at_++ = '"';
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::integer(int value) {
   separate();
-  char digits[16];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value);
-  out_.append(digits, written.ptr);
+  at_ = std::to_chars(at_, at_ + 12, value).ptr;
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::real(float value) {
+  static_assert(fileRealTextRoom + 3 <= valueRoom);
   separate();
-  AppendFileRealText(out_, value);
+  at_ = WriteFileRealText(at_, value);
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::flag(Flag value) {
   separate();
-  out_ += value != 0 ? "#TRUE#" : "#FALSE#";
+  const std::string_view text = value != 0 ? "#TRUE#" : "#FALSE#";
+  at_ = std::copy(text.begin(), text.end(), at_);
   return *this;
 }
 

@@ -23,7 +23,7 @@ constexpr int kDoubleDigits = 15;
 // The shortest form as Basic converts numbers to text by default: exponent notation below
 // 1E-04 and from 10^digits on, otherwise plain digits. |x| is rounded to `digits` significant
 // digits first; the exponent is that of the rounded value, so 0.000099999999 with 7 digits
-// gives "1E-04". Written straight into `out`, as files write many thousands of them.
+// gives "1E-04".
 __extension__ typedef unsigned __int128 Wide;
 
 // The 7 significant digits of |x| as to_chars rounds them (the exact value, ties to even),
@@ -101,15 +101,18 @@ bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
   return false;
 }
 
-// A float is converted as a float: to_chars gives every type's exact value the same rounding,
-// and the float conversion is the faster one.
+// The most characters a shortest text takes.
+constexpr std::size_t shortestRoom = 32;
+
+// Written at `t`; returns the end. A float is converted as a float: to_chars gives every type's
+// exact value the same rounding, and the float conversion is the faster one.
+
 template <typename Real>
-void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
-                    char decimalSeparator) {
+char* writeShortest(char* t, Real x, int digits, bool zeroBeforePoint, char decimalSeparator) {
   // Callers never hold non-finite values; "0" keeps every reader of the text working.
   if (x == 0 || !std::isfinite(x)) {
-    out += '0';
-    return;
+    *t++ = '0';
+    return t;
   }
   // The significant digits without the point and without trailing zeros.
   char d[32];
@@ -142,9 +145,6 @@ void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
   }
   while (count > 1 && d[count - 1] == '0') --count;
 
-  // Composed here and appended in one piece.
-  char text[64];
-  char* t = text;
   const auto put = [&t](const char* from, int n) {
     for (int k = 0; k < n; ++k) *t++ = from[k];
   };
@@ -159,7 +159,7 @@ void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
     *t++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) *t++ = '0';
-    t = std::to_chars(t, text + sizeof text, magnitude).ptr;
+    t = std::to_chars(t, t + 4, magnitude).ptr;
   } else if (exponent < 0) {
     if (zeroBeforePoint) *t++ = '0';
     *t++ = decimalSeparator;
@@ -176,14 +176,13 @@ void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
       put(d + integerDigits, count - integerDigits);
     }
   }
-  out.append(text, t);
+  return t;
 }
 
 template <typename Real>
 std::string shortestText(Real x, int digits, bool zeroBeforePoint, char decimalSeparator) {
-  std::string out;
-  appendShortest(out, x, digits, zeroBeforePoint, decimalSeparator);
-  return out;
+  char text[shortestRoom];
+  return std::string(text, writeShortest(text, x, digits, zeroBeforePoint, decimalSeparator));
 }
 
 bool isBlank(char c) {
@@ -250,7 +249,13 @@ std::string FileRealText(float x) {
 }
 
 void AppendFileRealText(std::string& out, float x) {
-  appendShortest(out, x, kSingleDigits, false, '.');
+  char text[shortestRoom];
+  out.append(text, writeShortest(text, x, kSingleDigits, false, '.'));
+}
+
+char* WriteFileRealText(char* at, float x) {
+  static_assert(fileRealTextRoom >= shortestRoom);
+  return writeShortest(at, x, kSingleDigits, false, '.');
 }
 
 namespace {

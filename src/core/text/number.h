@@ -36,6 +36,10 @@ std::string PlainNumberText(float x);
 std::string FileRealText(float x);
 // The same, appended to `out`.
 void AppendFileRealText(std::string& out, float x);
+// The same, written at `at`, which has room for fileRealTextRoom characters; returns its end.
+// Files write many thousands of them straight into their lines.
+inline constexpr std::size_t fileRealTextRoom = 32;
+char* WriteFileRealText(char* at, float x);
 
 // Reads a number text; the whole text (blanks and tabs around it allowed) must be one number:
 // sign, digits with at most one separator, exponent "E" or "D". Any locale. A value beyond the

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "tempdir.h"
+#include "text/number.h"
 
 namespace orva {
 namespace {
@@ -150,6 +151,40 @@ TEST(TextWriter, WritesValueLinesAndTextLinesInWindows1252WithCrLf) {
   out.save(dir.file("a.txt"));
   EXPECT_EQ(test::readBytes(dir.file("a.txt")),
             "H\xDCLLE\r\n-3,\"B\xE4ume\",.5,-.25,0,#TRUE#,#FALSE#\r\n\r\n1E-05,1.234568E+07\r\n");
+}
+
+// A value line is composed in pieces; one far longer than a piece must come out whole and in
+// order, whatever kind of value falls on the boundaries.
+TEST(TextWriter, WritesAValueLineOfAnyLength) {
+  TextWriter out;
+  std::string expected;
+  {
+    TextWriter::ValueLine line = out.values();
+    for (int i = 0; i < 400; ++i) {
+      if (i > 0) expected += ',';
+      const float x = -1.234567e-7f * static_cast<float>(i * i * i);
+      switch (i % 4) {
+        case 0:
+          line.real(x);
+          expected += FileRealText(x);
+          break;
+        case 1:
+          line.integer(-32768 + i);
+          expected += std::to_string(-32768 + i);
+          break;
+        case 2:
+          // Broken sequences, each one "?", before a whole one and a quote.
+          line.text(std::string(static_cast<std::size_t>(i % 7), '\xC3') + "!\xC3\xA4\"");
+          expected += '"' + std::string(static_cast<std::size_t>(i % 7), '?') + "!\xE4'\"";
+          break;
+        default:
+          line.flag(i % 8 == 3 ? -1 : 0);
+          expected += i % 8 == 3 ? "#TRUE#" : "#FALSE#";
+      }
+    }
+  }
+  out.line("next");
+  EXPECT_EQ(out.bytes(), expected + "\r\nnext\r\n");
 }
 
 TEST(TextWriter, KeepsTheFileReadableWhateverTheTexts) {
