@@ -26,6 +26,11 @@ constexpr int kDoubleDigits = 15;
 // gives "1E-04".
 __extension__ typedef unsigned __int128 Wide;
 
+// The powers of ten that are exact doubles.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The 7 significant digits of |x| as to_chars rounds them (the exact value, ties to even),
 // found with integer arithmetic: x = m·2^q exactly, scaled by a power of ten that keeps
 // everything within 128 bits. False for the magnitudes where it would not (below 1E-25), which
@@ -37,7 +42,7 @@ constexpr std::array<Wide, 39> powersOfTen = [] {
   return p;
 }();
 
-bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
+bool sevenDigitsExact(float x, std::uint32_t& digits, int& exponent) {
   const auto bits = std::bit_cast<std::uint32_t>(x);
   const int field = static_cast<int>((bits >> 23) & 0xFF);
   // Subnormal singles are far below the range taken here.
@@ -99,6 +104,45 @@ bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
     return true;
   }
   return false;
+}
+
+// The digits of sevenDigitsExact found faster in double arithmetic: |x|·10^p with a power of ten
+// that is an exact double is off by at most two roundings, a few 10^-9 at seven digits, which
+// decides the rounding wherever the rest is not within 10^-6 of one half. False near a half, and
+// for the magnitudes where the power is not exact; sevenDigitsExact then decides.
+bool sevenDigitsQuick(float x, std::uint32_t& digits, int& exponent) {
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const int field = static_cast<int>((bits >> 23) & 0xFF);
+  if (field == 0 || field == 0xFF) return false;
+  // Near floor(log10 |x|): 1233 / 4096 is just below log10(2).
+  int e = ((field - 127) * 1233) >> 12;
+  const int p = 6 - e;
+  if (p < -22 || p > 22) return false;
+  const double magnitude = std::fabs(static_cast<double>(x));
+  double y = p >= 0 ? magnitude * exactPowersOfTen[p] : magnitude / exactPowersOfTen[-p];
+  if (y >= 1e7) {
+    y /= 10;
+    ++e;
+  } else if (y < 1e6) {
+    y *= 10;
+    --e;
+  }
+  if (y < 1e6 || y >= 1e7) return false;
+  auto n = static_cast<std::uint32_t>(y);
+  const double rest = y - n;
+  if (std::fabs(rest - 0.5) < 1e-6) return false;
+  if (rest > 0.5) ++n;
+  if (n == 10000000) {
+    n = 1000000;
+    ++e;
+  }
+  digits = n;
+  exponent = e;
+  return true;
+}
+
+bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
+  return sevenDigitsQuick(x, digits, exponent) || sevenDigitsExact(x, digits, exponent);
 }
 
 // The most characters a shortest text takes.
@@ -259,10 +303,6 @@ char* WriteFileRealText(char* at, float x) {
 }
 
 namespace {
-
-constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // mantissa·10^scale for |scale| <= 22 and a mantissa below 10^15: both are exact doubles, so
 // one correctly rounded operation gives what from_chars gives.
