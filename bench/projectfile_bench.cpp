@@ -8,6 +8,7 @@
 
 #include "files/projectfile.h"
 #include "projectgen.h"
+#include "shell/filecommands.h"
 
 namespace {
 
@@ -61,6 +62,21 @@ void BM_ReadProjectHead(benchmark::State& state) {
                           static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ReadProjectHead)->Unit(benchmark::kMillisecond);
+
+// The open a user waits for: the read into a copy of the state, which replaces it only once the
+// whole file was read.
+void BM_OpenProjectFile(benchmark::State& state) {
+  const std::string path = largest().path();
+  auto target = std::make_unique<orva::ProgramState>();
+  target->ProgramTag = orva::programTag;
+  NoQuestions asker;
+  for (auto _ : state) {
+    orva::OpenProjectFile(*target, asker, path);
+    if (target->app.FilePath != path) state.SkipWithError("not opened");
+    benchmark::DoNotOptimize(target->data.project.LastRow);
+  }
+}
+BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);
 
 void BM_SaveProject(benchmark::State& state) {
   orva::ProgramState& project = largest().state();

@@ -1,6 +1,7 @@
 // Number rules shared by every window, file and document: rounding and number texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
