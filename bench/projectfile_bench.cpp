@@ -8,6 +8,7 @@
 
 #include "files/projectfile.h"
 #include "projectgen.h"
+#include "shell/filecommands.h"
 
 namespace {
 
@@ -62,6 +63,21 @@ void BM_ReadProjectHead(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProjectHead)->Unit(benchmark::kMillisecond);
 
+// The open a user waits for: the read into a copy of the state, which replaces it only once the
+// whole file was read.
+void BM_OpenProjectFile(benchmark::State& state) {
+  const std::string path = largest().path();
+  auto target = std::make_unique<orva::ProgramState>();
+  target->ProgramTag = orva::programTag;
+  NoQuestions asker;
+  for (auto _ : state) {
+    orva::OpenProjectFile(*target, asker, path);
+    if (target->app.FilePath != path) state.SkipWithError("not opened");
+    benchmark::DoNotOptimize(target->data.project.LastRow);
+  }
+}
+BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);
+
 void BM_SaveProject(benchmark::State& state) {
   orva::ProgramState& project = largest().state();
   for (auto _ : state) {
@@ -71,5 +87,19 @@ void BM_SaveProject(benchmark::State& state) {
                                                    project.app.FilePath)));
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+// The file's bytes made in memory: the part of a save that is ours, without the file system.
+void BM_WriteProject(benchmark::State& state) {
+  const orva::ProgramState& project = largest().state();
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    orva::TextWriter out;
+    orva::WriteProject(out, project.data, project.ProgramTag);
+    bytes = static_cast<std::int64_t>(out.bytes().size());
+    benchmark::DoNotOptimize(out.bytes().data());
+  }
+  state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_WriteProject)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Writing the project file: every section in its fixed order.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "files/projectfile.h"
 
@@ -392,6 +394,12 @@ void writeBuffersVentilationHorizons(TextWriter& out, const ProjectData& d) {
 
 void WriteProject(TextWriter& out, const ProjectData& d, const std::string& programTag) {
   const Project& p = d.project;
+  // About the most each part takes with long numbers everywhere; the counts as the loops below
+  // bound them.
+  const auto rows = [](int last, int max) -> std::size_t { return std::clamp(last, 0, max) + 1; };
+  out.reserve(16384 + 64 * std::size_t{materialMax} + 1024 * std::size_t{componentMax} +
+              256 * rows(p.LastRow, envelopeRowMax) + 12288 * rows(p.ZoneCount, zoneMax) +
+              8192 * (rows(p.BufferCount, bufferMax) + rows(p.nHorizons, horizonMax)));
   out.line(programTag);
   out.line();
   out.line();

@@ -1,6 +1,7 @@
 // Reading and writing the line and value conventions of the data files.
 #include "files/textfile.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -130,16 +131,44 @@ std::string TextReader::readText() {
   return Cp1252ToUtf8(readField());
 }
 
+bool TextReader::readNumberInPlace(double& value) {
+  const std::size_t size = content_.size();
+  const char* const c = content_.data();
+  std::size_t at = pos_;
+  while (at < size && isBlank(c[at])) ++at;
+  const char* const numberEnd = ParseExactNumber(c + at, c + size, value);
+  if (numberEnd == nullptr) return false;
+  at = static_cast<std::size_t>(numberEnd - c);
+  while (at < size && isBlank(c[at])) ++at;
+  // The number must be the whole field; anything else is read the general way, which also
+  // gives the errors.
+  if (at < size) {
+    if (c[at] == ',' || c[at] == '\n') {
+      ++at;
+    } else if (c[at] == '\r') {
+      ++at;
+      if (at < size && c[at] == '\n') ++at;
+    } else {
+      return false;
+    }
+  }
+  mark_ = pos_;
+  pos_ = at;
+  return true;
+}
+
 double TextReader::readNumber() {
+  double value = 0;
+  if (readNumberInPlace(value)) return value;
   const std::string_view field = readField();
   if (field.empty()) return 0;
   if (field[0] == '#') {
     if (field == "#TRUE#") return -1;
     if (field == "#FALSE#") return 0;
   }
-  const std::optional<double> value = ParseNumber(field);
-  if (!value) throw FileError{fileErrors::typeMismatch};
-  return *value;
+  const std::optional<double> parsed = ParseNumber(field);
+  if (!parsed) throw FileError{fileErrors::typeMismatch};
+  return *parsed;
 }
 
 std::int16_t TextReader::readInt() {
@@ -166,30 +195,31 @@ std::string TextWriter::content() const {
 
 TextWriter::ValueLine& TextWriter::ValueLine::text(std::string_view s) {
   separate();
-  out_ += '"';
+  *at_++ = '"';
+  flush();
   // A quote inside a quoted field would end it early and shift every later value.
   AppendCp1252(out_, s, true);
-  out_ += '"';
+  *at_++ = '"';
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::integer(int value) {
   separate();
-  char digits[16];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value);
-  out_.append(digits, written.ptr);
+  at_ = std::to_chars(at_, at_ + 12, value).ptr;
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::real(float value) {
+  static_assert(fileRealTextRoom + 3 <= valueRoom);
   separate();
-  AppendFileRealText(out_, value);
+  at_ = WriteFileRealText(at_, value);
   return *this;
 }
 
 TextWriter::ValueLine& TextWriter::ValueLine::flag(Flag value) {
   separate();
-  out_ += value != 0 ? "#TRUE#" : "#FALSE#";
+  const std::string_view text = value != 0 ? "#TRUE#" : "#FALSE#";
+  at_ = std::copy(text.begin(), text.end(), at_);
   return *this;
 }
 

@@ -48,6 +48,9 @@ class TextReader {
   // A field's text in the file, blanks around an unquoted one removed.
   std::string_view readField();
   double readNumber();
+  // The next field when it is a number whose text gives its value exactly, read where it lies
+  // with no second pass; false, with nothing read, for any other field.
+  bool readNumberInPlace(double& value);
   bool atLineEnd() const;
   void skipLineEnd();
 
@@ -75,27 +78,43 @@ FileStatus ReadTextFile(const std::string& path, Read&& read) {
 class TextWriter {
  public:
   void line(std::string_view text = {});
+  // Room for a file of about this size, so that a large file is not copied as it grows.
+  void reserve(std::size_t bytes) { content_.reserve(bytes); }
 
-  // One value line: values separated by single commas, written straight into the file. One
-  // line at a time: nothing else is written while a ValueLine is open.
+  // One value line: values separated by single commas, composed in a buffer of its own and
+  // added to the file in a few pieces. One line at a time: nothing else is written while a
+  // ValueLine is open.
   class ValueLine {
    public:
     explicit ValueLine(TextWriter& writer) : out_(writer.content_) {}
     ValueLine(const ValueLine&) = delete;
     ValueLine& operator=(const ValueLine&) = delete;
-    ~ValueLine() { out_ += "\r\n"; }
+    ~ValueLine() {
+      *at_++ = '\r';
+      *at_++ = '\n';
+      flush();
+    }
     ValueLine& text(std::string_view s);  // quoted
     ValueLine& integer(int value);
     ValueLine& real(float value);
     ValueLine& flag(Flag value);
 
    private:
+    // Room for one more value of any kind but a text, its comma, and the line end.
+    static constexpr std::size_t valueRoom = 40;
     void separate() {
-      if (!first_) out_ += ',';
+      if (static_cast<std::size_t>(buffer_ + sizeof buffer_ - at_) < valueRoom) flush();
+      if (!first_) *at_++ = ',';
       first_ = false;
+    }
+    void flush() {
+      out_.append(buffer_, at_);
+      at_ = buffer_;
     }
     std::string& out_;
     bool first_ = true;
+    char buffer_[512];
+    char* at_ = buffer_;
   };
   ValueLine values() { return ValueLine(*this); }
 

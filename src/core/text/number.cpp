@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -22,8 +23,13 @@ constexpr int kDoubleDigits = 15;
 // The shortest form as Basic converts numbers to text by default: exponent notation below
 // 1E-04 and from 10^digits on, otherwise plain digits. |x| is rounded to `digits` significant
 // digits first; the exponent is that of the rounded value, so 0.000099999999 with 7 digits
-// gives "1E-04". Written straight into `out`, as files write many thousands of them.
+// gives "1E-04".
 __extension__ typedef unsigned __int128 Wide;
+
+// The powers of ten that are exact doubles.
+constexpr double exactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The 7 significant digits of |x| as to_chars rounds them (the exact value, ties to even),
 // found with integer arithmetic: x = m·2^q exactly, scaled by a power of ten that keeps
@@ -36,7 +42,7 @@ constexpr std::array<Wide, 39> powersOfTen = [] {
   return p;
 }();
 
-bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
+bool sevenDigitsExact(float x, std::uint32_t& digits, int& exponent) {
   const auto bits = std::bit_cast<std::uint32_t>(x);
   const int field = static_cast<int>((bits >> 23) & 0xFF);
   // Subnormal singles are far below the range taken here.
@@ -100,15 +106,57 @@ bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
   return false;
 }
 
-// A float is converted as a float: to_chars gives every type's exact value the same rounding,
-// and the float conversion is the faster one.
+// The digits of sevenDigitsExact found faster in double arithmetic: |x|·10^p with a power of ten
+// that is an exact double is off by at most two roundings, a few 10^-9 at seven digits, which
+// decides the rounding wherever the rest is not within 10^-6 of one half. False near a half, and
+// for the magnitudes where the power is not exact; sevenDigitsExact then decides.
+bool sevenDigitsQuick(float x, std::uint32_t& digits, int& exponent) {
+  const auto bits = std::bit_cast<std::uint32_t>(x);
+  const int field = static_cast<int>((bits >> 23) & 0xFF);
+  if (field == 0 || field == 0xFF) return false;
+  // Near floor(log10 |x|): 1233 / 4096 is just below log10(2).
+  int e = ((field - 127) * 1233) >> 12;
+  const int p = 6 - e;
+  if (p < -22 || p > 22) return false;
+  const double magnitude = std::fabs(static_cast<double>(x));
+  double y = p >= 0 ? magnitude * exactPowersOfTen[p] : magnitude / exactPowersOfTen[-p];
+  if (y >= 1e7) {
+    y /= 10;
+    ++e;
+  } else if (y < 1e6) {
+    y *= 10;
+    --e;
+  }
+  if (y < 1e6 || y >= 1e7) return false;
+  auto n = static_cast<std::uint32_t>(y);
+  const double rest = y - n;
+  if (std::fabs(rest - 0.5) < 1e-6) return false;
+  if (rest > 0.5) ++n;
+  if (n == 10000000) {
+    n = 1000000;
+    ++e;
+  }
+  digits = n;
+  exponent = e;
+  return true;
+}
+
+bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
+  return sevenDigitsQuick(x, digits, exponent) || sevenDigitsExact(x, digits, exponent);
+}
+
+// The most characters a shortest text takes.
+constexpr std::size_t shortestRoom = 32;
+
+// Written at `t`; returns the end. A float is converted as a float: to_chars gives every type's
+// exact value the same rounding, and the float conversion is the faster one.
+
 template <typename Real>
-void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
-                    char decimalSeparator) {
+char* writeShortest(char* t, Real x, int digits, bool zeroBeforePoint, char decimalSeparator) {
   // Callers never hold non-finite values; "0" keeps every reader of the text working.
   if (x == 0 || !std::isfinite(x)) {
-    out += '0';
-    return;
+    *t++ = '0';
+    return t;
   }
   // The significant digits without the point and without trailing zeros.
   char d[32];
@@ -141,9 +189,6 @@ void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
   }
   while (count > 1 && d[count - 1] == '0') --count;
 
-  // Composed here and appended in one piece.
-  char text[64];
-  char* t = text;
   const auto put = [&t](const char* from, int n) {
     for (int k = 0; k < n; ++k) *t++ = from[k];
   };
@@ -158,7 +203,7 @@ void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
     *t++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) *t++ = '0';
-    t = std::to_chars(t, text + sizeof text, magnitude).ptr;
+    t = std::to_chars(t, t + 4, magnitude).ptr;
   } else if (exponent < 0) {
     if (zeroBeforePoint) *t++ = '0';
     *t++ = decimalSeparator;
@@ -175,14 +220,13 @@ void appendShortest(std::string& out, Real x, int digits, bool zeroBeforePoint,
       put(d + integerDigits, count - integerDigits);
     }
   }
-  out.append(text, t);
+  return t;
 }
 
 template <typename Real>
 std::string shortestText(Real x, int digits, bool zeroBeforePoint, char decimalSeparator) {
-  std::string out;
-  appendShortest(out, x, digits, zeroBeforePoint, decimalSeparator);
-  return out;
+  char text[shortestRoom];
+  return std::string(text, writeShortest(text, x, digits, zeroBeforePoint, decimalSeparator));
 }
 
 bool isBlank(char c) {
@@ -211,6 +255,20 @@ double RoundHalfEven(double x) {
 }
 
 std::optional<std::int16_t> ToInt16(double x) {
+  // Files read many thousands of whole numbers; near the int16 range the rounding is done on
+  // integers. Truncation and the subtraction are exact there, and neither depends on the
+  // rounding mode.
+  if (x > -65536.0 && x < 65536.0) {
+    auto whole = static_cast<std::int32_t>(x);
+    const double rest = x - whole;
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 != 0)) {
+      ++whole;
+    } else if (rest < -0.5 || (rest == -0.5 && whole % 2 != 0)) {
+      --whole;
+    }
+    if (whole < -32768 || whole > 32767) return std::nullopt;
+    return static_cast<std::int16_t>(whole);
+  }
   if (!std::isfinite(x)) return std::nullopt;
   const double whole = RoundHalfEven(x);
   if (whole < -32768 || whole > 32767) return std::nullopt;
@@ -244,57 +302,174 @@ std::string FileRealText(float x) {
 }
 
 void AppendFileRealText(std::string& out, float x) {
-  appendShortest(out, x, kSingleDigits, false, '.');
+  char text[shortestRoom];
+  out.append(text, writeShortest(text, x, kSingleDigits, false, '.'));
+}
+
+char* WriteFileRealText(char* at, float x) {
+  static_assert(fileRealTextRoom >= shortestRoom);
+  return writeShortest(at, x, kSingleDigits, false, '.');
 }
 
 namespace {
 
-// The value of a number text of at most 15 significant digits whose power of ten stays within
-// 10^±22, where both the digits and the power are exact doubles and one correctly rounded
-// multiplication or division gives what from_chars gives. nullopt for any other text, which
-// then takes the general way.
-std::optional<double> exactlyRepresentable(std::string_view s, char decimalSeparator) {
-  static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  bool negative = false;
-  if (i < n && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-  std::uint64_t mantissa = 0;
-  int significant = 0, scale = 0, digitCount = 0;
-  for (; i < n && isDigit(s[i]); ++i, ++digitCount) {
-    if (mantissa == 0 && s[i] == '0') continue;
-    mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-    ++significant;
-  }
-  if (i < n && s[i] == decimalSeparator) {
-    for (++i; i < n && isDigit(s[i]); ++i, ++digitCount) {
-      --scale;
-      if (mantissa == 0 && s[i] == '0') continue;
-      mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
-      ++significant;
+// mantissa·10^scale for |scale| <= 22 and a mantissa below 10^15: both are exact doubles, so
+// one correctly rounded operation gives what from_chars gives.
+double exactValue(std::uint64_t mantissa, int scale, bool negative) {
+  const auto whole = static_cast<double>(mantissa);
+  const double magnitude =
+      scale < 0 ? whole / exactPowersOfTen[-scale] : whole * exactPowersOfTen[scale];
+  return negative ? -magnitude : magnitude;
+}
+
+// Eight bytes of text as one word, the first byte lowest.
+std::uint64_t loadWord(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// How many of the word's bytes, from the first, are the digits 0..9.
+int leadingDigits(std::uint64_t word) {
+  constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0;
+  constexpr std::uint64_t zeros = 0x3030303030303030;
+  // A digit's byte is 0x3X, and stays so when 6 is added; a carry out of a byte above 0xF9
+  // only disturbs the bytes after it, which no longer count.
+  const std::uint64_t other =
+      ((word & high) ^ zeros) | (((word + 0x0606060606060606) & high) ^ zeros);
+  return other == 0 ? 8 : std::countr_zero(other) / 8;
+}
+
+// The value of the first n (1..8) bytes of the word, all digits.
+std::uint64_t digitsValue(std::uint64_t word, int n) {
+  std::uint64_t v = (word - 0x3030303030303030) << (8 * (8 - n));
+  v = v * 10 + (v >> 8);
+  return ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+          ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+         32;
+}
+
+constexpr std::uint64_t wholePowersOfTen[] = {1,      10,      100,      1000,     10000,
+                                              100000, 1000000, 10000000, 100000000};
+
+// How many of the word's bytes, from the first, are "0".
+int leadingZeros(std::uint64_t word) {
+  const std::uint64_t other = word ^ 0x3030303030303030;
+  return other == 0 ? 8 : std::countr_zero(other) / 8;
+}
+
+// The common numbers of a file, eight digits at a time. Needs 48 readable bytes from p; nullptr
+// for whatever it does not settle, which the byte-wise reading then settles.
+const char* exactNumberByWords(const char* p, double& value, char decimalSeparator) {
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  std::uint64_t word = loadWord(p);
+  // Digits before the point, zeros in front included: at least as many as are significant.
+  const int integerDigits = leadingDigits(word);
+  if (integerDigits == 8) return nullptr;
+  std::uint64_t mantissa = integerDigits > 0 ? digitsValue(word, integerDigits) : 0;
+  int significant = integerDigits;
+  bool anyDigit = integerDigits > 0;
+  p += integerDigits;
+  int scale = 0;
+  if (*p == decimalSeparator) {
+    ++p;
+    word = loadWord(p);
+    if (mantissa == 0) {
+      // Zeros after the point and before the first other digit only move the point.
+      const int zeros = leadingZeros(word);
+      if (zeros == 8) return nullptr;
+      if (zeros > 0) {
+        anyDigit = true;
+        p += zeros;
+        scale -= zeros;
+        word = loadWord(p);
+      }
     }
-  }
-  if (digitCount == 0 || significant > 15) return std::nullopt;
-  if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-    ++i;
-    bool negativeExponent = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) negativeExponent = s[i++] == '-';
-    int exponent = 0, exponentDigits = 0;
-    for (; i < n && isDigit(s[i]) && exponentDigits < 4; ++i, ++exponentDigits) {
-      exponent = exponent * 10 + (s[i] - '0');
+    int fractionDigits = leadingDigits(word);
+    if (fractionDigits > 0)
+      mantissa = mantissa * wholePowersOfTen[fractionDigits] + digitsValue(word, fractionDigits);
+    if (fractionDigits == 8) {
+      const std::uint64_t more = loadWord(p + 8);
+      // Sixteen digits are too many in any case: the count below refuses them.
+      const int moreDigits = leadingDigits(more);
+      if (moreDigits > 0) {
+        mantissa = mantissa * wholePowersOfTen[moreDigits] + digitsValue(more, moreDigits);
+      }
+      fractionDigits += moreDigits;
     }
-    if (exponentDigits == 0) return std::nullopt;
+    anyDigit = anyDigit || fractionDigits > 0;
+    p += fractionDigits;
+    scale -= fractionDigits;
+    significant += fractionDigits;
+    if (significant > 15) return nullptr;
+  }
+  if (!anyDigit) return nullptr;
+  if (*p == 'E' || *p == 'e') {
+    ++p;
+    const bool negativeExponent = *p == '-';
+    if (negativeExponent || *p == '+') ++p;
+    word = loadWord(p);
+    const int exponentDigits = leadingDigits(word);
+    if (exponentDigits == 0 || exponentDigits > 4) return nullptr;
+    const auto exponent = static_cast<int>(digitsValue(word, exponentDigits));
+    p += exponentDigits;
     scale += negativeExponent ? -exponent : exponent;
   }
-  if (i != n || scale < -22 || scale > 22) return std::nullopt;
-  double value = static_cast<double>(mantissa);
-  value = scale < 0 ? value / powers[-scale] : value * powers[scale];
-  return negative ? -value : value;
+  if (scale < -22 || scale > 22) return nullptr;
+  value = exactValue(mantissa, scale, negative);
+  return p;
 }
 
 }  // namespace
+
+const char* ParseExactNumber(const char* begin, const char* end, double& value,
+                             char decimalSeparator) {
+  if (end - begin >= 48) {
+    if (const char* numberEnd = exactNumberByWords(begin, value, decimalSeparator)) {
+      return numberEnd;
+    }
+  }
+  const char* p = begin;
+  bool negative = false;
+  if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Zeros before the first significant digit add nothing to the mantissa.
+  const char* const integerBegin = p;
+  while (p < end && *p == '0') ++p;
+  const char* significantBegin = p;
+  std::uint64_t mantissa = 0;
+  while (p < end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+  std::ptrdiff_t significant = p - significantBegin;
+  bool anyDigit = p != integerBegin;
+  int scale = 0;
+  if (p < end && *p == decimalSeparator) {
+    const char* const fractionBegin = ++p;
+    if (mantissa == 0) {
+      while (p < end && *p == '0') ++p;
+    }
+    significantBegin = p;
+    while (p < end && isDigit(*p)) mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
+    significant += p - significantBegin;
+    scale = -static_cast<int>(p - fractionBegin);
+    anyDigit = anyDigit || p != fractionBegin;
+  }
+  // More digits may have wrapped the mantissa round; such texts take the general way.
+  if (!anyDigit || significant > 15) return nullptr;
+  if (p < end && (*p == 'E' || *p == 'e')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p < end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    int exponent = 0;
+    const char* const exponentBegin = p;
+    while (p < end && isDigit(*p) && p - exponentBegin < 4) exponent = exponent * 10 + (*p++ - '0');
+    if (p == exponentBegin || (p < end && isDigit(*p))) return nullptr;
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  if (scale < -22 || scale > 22) return nullptr;
+  value = exactValue(mantissa, scale, negative);
+  return p;
+}
 
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) {
   std::size_t begin = 0;
@@ -302,7 +477,11 @@ std::optional<double> ParseNumber(std::string_view text, char decimalSeparator) 
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   const std::string_view s = text.substr(begin, end - begin);
-  if (const auto value = exactlyRepresentable(s, decimalSeparator)) return value;
+  double exact = 0;
+  if (ParseExactNumber(s.data(), s.data() + s.size(), exact, decimalSeparator) ==
+      s.data() + s.size()) {
+    return exact;
+  }
 
   // Checked here by hand and handed to from_chars as a normalised copy: from_chars takes no
   // "+", no "D" exponent and no separator other than ".". The copy lives on the stack when it

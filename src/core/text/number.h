@@ -1,6 +1,7 @@
 // Number rules shared by every window, file and document: rounding and number texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,10 +37,22 @@ std::string PlainNumberText(float x);
 std::string FileRealText(float x);
 // The same, appended to `out`.
 void AppendFileRealText(std::string& out, float x);
+// The same, written at `at`, which has room for fileRealTextRoom characters; returns its end.
+// Files write many thousands of them straight into their lines.
+inline constexpr std::size_t fileRealTextRoom = 32;
+char* WriteFileRealText(char* at, float x);
 
 // Reads a number text; the whole text (blanks and tabs around it allowed) must be one number:
 // sign, digits with at most one separator, exponent "E" or "D". Any locale. A value beyond the
 // double range gives nullopt, one too small for it gives 0.
 std::optional<double> ParseNumber(std::string_view text, char decimalSeparator = '.');
+
+// The number text at the start of [begin, end) when one correctly rounded multiplication or
+// division gives its value: sign, digits with at most one separator, exponent "E" or "e" of at
+// most four digits, at most 15 significant digits, a power of ten within 10^±22. Returns where
+// the text ends and sets `value`, the value ParseNumber gives; nullptr for any other text, which
+// only ParseNumber reads. Files find their numbers in place with it.
+const char* ParseExactNumber(const char* begin, const char* end, double& value,
+                             char decimalSeparator = '.');
 
 }  // namespace orva

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "tempdir.h"
+#include "text/number.h"
 
 namespace orva {
 namespace {
@@ -67,6 +69,46 @@ TEST(TextReader, BadValuesThrowWithTheirDescription) {
   }
 }
 
+// Inside a file most numbers are read where they lie; a field that is more or other than one
+// such number must still be read, or refused, as a field of its own.
+TEST(TextReader, ReadsEveryKindOfFieldInsideALongFile) {
+  struct Case {
+    const char* field;
+    double expected;  // when there is no error
+    std::optional<BiText> error;
+  };
+  const Case cases[] = {
+      {"-.0008146976", -.0008146976, std::nullopt},
+      {"  -6.961682E+08 ", -6.961682E+08, std::nullopt},
+      {"\"12.5\"", 12.5, std::nullopt},
+      {"1.2345678901234567", 1.2345678901234567, std::nullopt},
+      {"2.5D+2", 250, std::nullopt},
+      {"1E00005", 1e5, std::nullopt},
+      {"#TRUE#", -1, std::nullopt},
+      {"", 0, std::nullopt},
+      {"12a", 0, fileErrors::typeMismatch},
+      {"1 2", 0, fileErrors::typeMismatch},
+      {"1.5.3", 0, fileErrors::typeMismatch},
+      {"-1E39", 0, fileErrors::overflow},
+  };
+  const std::string after = ",7\r\n" + std::string(60, '9') + "\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    TextReader in("first line\r\n" + std::string(c.field) + after);
+    in.skipLines(1);
+    try {
+      const float value = in.readReal();
+      EXPECT_FALSE(c.error);
+      EXPECT_EQ(value, static_cast<float>(c.expected));
+      EXPECT_EQ(in.readInt(), 7);
+    } catch (const FileError& e) {
+      ASSERT_TRUE(c.error);
+      EXPECT_EQ(e.description, *c.error);
+      EXPECT_EQ(in.locate(e).line, 2);
+    }
+  }
+}
+
 TEST(TextReader, WholeNumbersRoundHalvesToEven) {
   TextReader in("2.5,3.5,-2.5,32767.4");
   EXPECT_EQ(in.readInt(), 2);
@@ -109,6 +151,40 @@ TEST(TextWriter, WritesValueLinesAndTextLinesInWindows1252WithCrLf) {
   out.save(dir.file("a.txt"));
   EXPECT_EQ(test::readBytes(dir.file("a.txt")),
             "H\xDCLLE\r\n-3,\"B\xE4ume\",.5,-.25,0,#TRUE#,#FALSE#\r\n\r\n1E-05,1.234568E+07\r\n");
+}
+
+// A value line is composed in pieces; one far longer than a piece must come out whole and in
+// order, whatever kind of value falls on the boundaries.
+TEST(TextWriter, WritesAValueLineOfAnyLength) {
+  TextWriter out;
+  std::string expected;
+  {
+    TextWriter::ValueLine line = out.values();
+    for (int i = 0; i < 400; ++i) {
+      if (i > 0) expected += ',';
+      const float x = -1.234567e-7f * static_cast<float>(i * i * i);
+      switch (i % 4) {
+        case 0:
+          line.real(x);
+          expected += FileRealText(x);
+          break;
+        case 1:
+          line.integer(-32768 + i);
+          expected += std::to_string(-32768 + i);
+          break;
+        case 2:
+          // Broken sequences, each one "?", before a whole one and a quote.
+          line.text(std::string(static_cast<std::size_t>(i % 7), '\xC3') + "!\xC3\xA4\"");
+          expected += '"' + std::string(static_cast<std::size_t>(i % 7), '?') + "!\xE4'\"";
+          break;
+        default:
+          line.flag(i % 8 == 3 ? -1 : 0);
+          expected += i % 8 == 3 ? "#TRUE#" : "#FALSE#";
+      }
+    }
+  }
+  out.line("next");
+  EXPECT_EQ(out.bytes(), expected + "\r\nnext\r\n");
 }
 
 TEST(TextWriter, KeepsTheFileReadableWhateverTheTexts) {

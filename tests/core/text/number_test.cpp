@@ -315,6 +315,57 @@ TEST(ParseNumber, GivesTheCorrectlyRoundedValueOfEveryText) {
   }
 }
 
+// A number inside a file is read where it lies, several digits at a time when enough of the
+// file follows it. Whatever the text, that reading must end where the byte-wise one ends, with
+// the same value to the last bit, or refuse exactly when it refuses; and what it reads must be
+// the correctly rounded value.
+TEST(ParseExactNumber, ReadsInsideALongTextAsAtItsEnd) {
+  std::mt19937 random(4711);
+  const auto pick = [&](const char* from) {
+    return from[random() % std::char_traits<char>::length(from)];
+  };
+  const auto digits = [&](int most, const char* from) {
+    std::string d;
+    for (int n = static_cast<int>(random() % (most + 1)); n > 0; --n) d += pick(from);
+    return d;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    std::string text = digits(1, "+--");
+    text += digits(10, random() % 2 ? "0" : "0123456789");
+    if (random() % 4 != 0) text += '.';
+    text += digits(3, "0");
+    text += digits(18, "0123456789");
+    if (random() % 3 == 0) text += pick("Ee") + digits(1, "+-") + digits(6, "0123456789");
+    // Now and then a character out of place, anywhere.
+    if (random() % 5 == 0) text.insert(random() % (text.size() + 1), 1, pick("0.-+Ee ,x"));
+    const std::string tail = digits(3, "0123456789.E,") + ",\r\n" + std::string(48, '7');
+    const std::string file = text + tail;
+    SCOPED_TRACE(file);
+
+    double inFile = 0;
+    const char* const fileEnd = ParseExactNumber(file.data(), file.data() + file.size(), inFile);
+    // The same text with less than a word's reach after it: read byte by byte.
+    const std::string alone = file.substr(0, text.size() + 4);
+    double byBytes = 0;
+    const char* const aloneEnd =
+        ParseExactNumber(alone.data(), alone.data() + alone.size(), byBytes);
+    ASSERT_EQ(fileEnd == nullptr, aloneEnd == nullptr);
+    if (fileEnd == nullptr) continue;
+    ASSERT_EQ(fileEnd - file.data(), aloneEnd - alone.data());
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(inFile), std::bit_cast<std::uint64_t>(byBytes));
+
+    std::string normal(file.data(), fileEnd);
+    if (normal[0] == '+') normal.erase(0, 1);
+    // from_chars wants a digit before the point.
+    const std::size_t first = normal[0] == '-' ? 1 : 0;
+    if (normal[first] == '.') normal.insert(first, "0");
+    double expected = 0;
+    const auto result = std::from_chars(normal.data(), normal.data() + normal.size(), expected);
+    ASSERT_EQ(result.ptr, normal.data() + normal.size());
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(inFile), std::bit_cast<std::uint64_t>(expected));
+  }
+}
+
 TEST(ParseNumber, AcceptsOnlyTheGivenSeparator) {
   EXPECT_EQ(ParseNumber("1,5", ','), 1.5);
   EXPECT_EQ(ParseNumber("-,5e1", ','), -5);
