@@ -276,11 +276,8 @@ std::optional<std::int16_t> ToInt16(double x) {
 }
 
 double RoundTo(double x, int n) {
-  // The powers of ten up to 10^22 are exact doubles, and pow returns them exactly.
-  static constexpr std::array<double, 23> exact{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const double scale = n >= 0 && n <= 22 ? exact[static_cast<std::size_t>(n)] : std::pow(10.0, n);
+  // pow returns the exact powers of ten exactly.
+  const double scale = n >= 0 && n <= 22 ? exactPowersOfTen[n] : std::pow(10.0, n);
   return Int(x * scale + 0.5) / scale;
 }
 
