@@ -218,6 +218,12 @@ void transmission(Run& r) {
     if (k == lengthCount) lengths[lengthCount++] = r.days[m];
     lengthOf[m] = k;
   }
+  // The largest |Te| of the year, infinite where one is no number, to bound the rows' losses.
+  double teMax = 0;
+  for (int m = 0; m <= monthCount; ++m) {
+    const double t = std::fabs(te[m]);
+    teMax = std::isnan(t) ? HUGE_VAL : std::max(teMax, t);
+  }
   std::array<double, monthSlots> fOf{};
   for (int i = 0; i < r.rows; ++i) {
     EnvelopeRow& row = d.envelopeRows[i];
@@ -234,13 +240,16 @@ void transmission(Run& r) {
     const double s = c.U >= 0 ? 1 : -1;
     const double dth = s * c.Dth;
     const double t = zs.Ti + s * zs.dTi;
+    double fMax = 0;
     for (int k = 0; k < lengthCount; ++k) {
       fOf[k] = Div(lengths[k] * mjPerWattDay * row.H, r.AE(z));
+      fMax = std::max(fMax, std::fabs(fOf[k]));
     }
     std::array<double, monthSlots> f{};
     for (int m = 1; m <= monthCount; ++m) f[m] = fOf[lengthOf[m]];
     // The temperature difference of each month, taken with the b of the row where it has one.
     std::array<double, monthSlots> loss{};
+    double b = 1;
     if (c.B == 1 && c.Wahl == 5) {
       // The ground lags behind the air and swings less: Famp of the monthly deviation.
       for (int m = 1; m <= monthCount; ++m) {
@@ -250,14 +259,18 @@ void transmission(Run& r) {
     } else if (c.B == 1) {
       for (int m = 1; m <= monthCount; ++m) loss[m] = (t - te[m] + dth) * f[m];
     } else if ((c.B > 0 && c.B < 1) || (c.B == 0 && r.facesBuffer(i))) {
-      const double b = c.B == 0 ? r.bufferB(r.facedBuffer(i)) : c.B;
+      b = c.B == 0 ? r.bufferB(r.facedBuffer(i)) : c.B;
       for (int m = 1; m <= monthCount; ++m) loss[m] = (t - te[m] + dth) * b * f[m];
     } else if (c.B == 0) {
       const double dt = t - row.Tn + dth;
       for (int m = 1; m <= monthCount; ++m) loss[m] = dt * f[m];
     }
     // Any other b loses nothing.
-    StoreMonths(row.QTm, loss);
+    // No month's loss can be larger than this, whatever kind of row it is.
+    const double bound =
+        (std::fabs(t) + (1 + 2 * std::fabs(c.Famp)) * teMax + std::fabs(row.Tn) + std::fabs(dth)) *
+        std::fabs(b) * fMax;
+    StoreMonths(row.QTm, loss, bound);
     for (int m = 1; m <= monthCount; ++m) qt[z][m] += row.QTm[m];
   }
   for (int z = 1; z <= r.zones; ++z) {

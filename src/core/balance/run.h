@@ -146,6 +146,16 @@ inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& valu
   for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
 }
 
+// The same for values known to lie within ±bound: where the bound leaves a single room to
+// spare, far more than the roundings that led to the values, no month needs its own check.
+inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& values, double bound) {
+  if (!(bound <= FLT_MAX / 2)) {
+    StoreMonths(out, values);
+    return;
+  }
+  for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
+}
+
 // Σ over the zones of value × AE[z] / AE[0].
 double AEWeighted(const Run& r, const std::array<double, zoneMax + 1>& value);
 

@@ -33,10 +33,12 @@ bool IsResizedWindow(const Component& c, double bw, double hw);
 // Windows and doors count as such in the area classes and the row sums of the envelope list.
 bool IsWindowOrDoor(const Component& c);
 
-// The component a row names; a blank component for a number outside 1..150.
+// What a row naming no component of 1..150 refers to.
+inline const Component blankComponent{};
+
+// The component a row names; the blank component for a number outside 1..150.
 inline const Component& RowComponent(const ProjectData& data, int art) {
-  static const Component blank{};
-  return art >= 1 && art <= componentMax ? data.components[art] : blank;
+  return art >= 1 && art <= componentMax ? data.components[art] : blankComponent;
 }
 
 }  // namespace orva

@@ -554,19 +554,36 @@ TEST(Balance, ArithmeticFailureEndsTheBalance) {
 // A month whose loss does not fit a single stops the balance there: the row keeps the months
 // before it from this run and the months from it on from before.
 TEST(Balance, OverflowStopsAtTheMonthThatDoesNotFit) {
-  auto s = test::oneZoneHouse();
-  ProjectData& d = s->data;
-  d.climate.Te[5] = -3e38f;
-  EnvelopeRow& first = d.envelopeRows[0];
-  ASSERT_EQ(d.components[first.Art].B, 1);
-  ASSERT_NE(d.components[first.Art].Wahl, 5);
-  first.Lt *= 4;  // enough loss per kelvin to overflow
-  first.QTm.fill(777);
-  const BalanceOutcome out = NcalcBalance(*s);
-  ASSERT_TRUE(out.failure);
-  EXPECT_EQ(*out.failure, "Fehler Überlauf");
-  for (int m = 1; m <= 4; ++m) EXPECT_NE(first.QTm[m], 777) << m;
-  for (int m = 5; m <= 12; ++m) EXPECT_EQ(first.QTm[m], 777) << m;
+  struct Case {
+    const char* what;
+    std::function<void(ProjectData&)> setUp;
+    int firstMonthKept;
+  };
+  const std::vector<Case> cases = {
+      {"May outside", [](ProjectData& d) { d.climate.Te[5] = -3e38f; }, 5},
+      {"heated neighbour",
+       [](ProjectData& d) {
+         d.components[d.envelopeRows[0].Art].B = 0;
+         d.envelopeRows[0].Tn = -3e38f;
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = test::oneZoneHouse();
+    ProjectData& d = s->data;
+    EnvelopeRow& first = d.envelopeRows[0];
+    ASSERT_EQ(d.components[first.Art].B, 1);
+    ASSERT_NE(d.components[first.Art].Wahl, 5);
+    first.Lt *= 4;  // enough loss per kelvin to overflow
+    c.setUp(d);
+    first.QTm.fill(777);
+    const BalanceOutcome out = NcalcBalance(*s);
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(*out.failure, "Fehler Überlauf");
+    for (int m = 1; m < c.firstMonthKept; ++m) EXPECT_NE(first.QTm[m], 777) << m;
+    for (int m = c.firstMonthKept; m <= 12; ++m) EXPECT_EQ(first.QTm[m], 777) << m;
+  }
 }
 
 TEST(Balance, RunsAgainWithTheSameResults) {
