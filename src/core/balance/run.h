@@ -134,26 +134,16 @@ class Run {
   std::vector<int> sunny_;
 };
 
-// The months 1..12 of `values` stored as singles into `out`, as Single() stores them one by one:
-// when one does not fit, the months before it are stored and it throws. Checked as a whole
-// first, so that the usual case runs without a branch per month.
-inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& values) {
-  bool fit = true;
-  for (int m = 1; m < monthSlots; ++m) fit &= (values[m] >= -FLT_MAX) & (values[m] <= FLT_MAX);
-  if (!fit) [[unlikely]] {
+// The months 1..12 of `values`, which lie within ±bound, stored as singles into `out` as
+// Single() stores them one by one: when one does not fit, the months before it are stored and it
+// throws. Where the bound leaves a single room to spare, far more than the roundings that led to
+// the values, no month needs its own check.
+inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& values, double bound) {
+  if (bound <= FLT_MAX / 2) {
+    for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
+  } else {
     for (int m = 1; m < monthSlots; ++m) out[m] = Single(values[m]);
   }
-  for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
-}
-
-// The same for values known to lie within ±bound: where the bound leaves a single room to
-// spare, far more than the roundings that led to the values, no month needs its own check.
-inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& values, double bound) {
-  if (!(bound <= FLT_MAX / 2)) {
-    StoreMonths(out, values);
-    return;
-  }
-  for (int m = 1; m < monthSlots; ++m) out[m] = static_cast<float>(values[m]);
 }
 
 // Σ over the zones of value × AE[z] / AE[0].
