@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <ranges>
 
 #include "envelope/orientation.h"
 #include "model/arith.h"
@@ -127,27 +126,35 @@ void OrientationB(Run& r) {
   ProjectData& d = r.d;
   // Orientation classes 1..9 are the codes, 10 gathers the floors and the inclined roofs.
   const auto classOf = [](int o) { return o <= oriUp ? o : oriDown; };
-  // The building (z = 0) takes every row of the list.
-  const auto fill = [&](int z, auto rowsOfZ) {
+  struct Sums {
     std::array<double, oriDown + 1> area{}, weighted{};
-    for (const int i : rowsOfZ) {
-      const EnvelopeRow& row = r.row(i);
-      const Component& k = r.component(i);
-      if (row.Ori < 1) continue;
-      if (!(k.Wahl == 5 || (k.B > 0 && k.B < 1) || r.facesBuffer(i))) continue;
-      const double w = k.Wahl == 5 ? Div(k.U, k.Uo) * k.bEff : k.bEff;
-      const int j = classOf(row.Ori);
-      area[j] += row.A;
-      weighted[j] += row.A * w;
-    }
+  };
+  const auto add = [&](Sums& s, int i) {
+    const EnvelopeRow& row = r.row(i);
+    const Component& k = r.component(i);
+    if (row.Ori < 1) return;
+    if (!(k.Wahl == 5 || (k.B > 0 && k.B < 1) || r.facesBuffer(i))) return;
+    const double w = k.Wahl == 5 ? Div(k.U, k.Uo) * k.bEff : k.bEff;
+    const int j = classOf(row.Ori);
+    s.area[j] += row.A;
+    s.weighted[j] += row.A * w;
+  };
+  const auto store = [&](int z, const Sums& s) {
     PerOrientation& bOri = d.balances[z].bOri;
     for (int j = 1; j <= oriDown; ++j) {
-      bOri[j] = area[j] == 0 ? 0.f : Single(Div(weighted[j], area[j]));
+      bOri[j] = s.area[j] == 0 ? 0.f : Single(Div(s.weighted[j], s.area[j]));
     }
   };
-  for (int z = 1; z <= r.zones; ++z) fill(z, r.zoneRows(z));
+  for (int z = 1; z <= r.zones; ++z) {
+    Sums s;
+    for (const int i : r.zoneRows(z)) add(s, i);
+    store(z, s);
+  }
   if (r.zones > 1) {
-    fill(0, std::views::iota(0, r.rows));
+    // The building takes every row of the list.
+    Sums s;
+    for (int i = 0; i < r.rows; ++i) add(s, i);
+    store(0, s);
   } else if (r.zones == 1) {
     // With one zone the building is that zone.
     d.balances[0].bOri = d.balances[1].bOri;
