@@ -2,6 +2,7 @@
 #include "text/utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orva {
 
@@ -74,6 +75,15 @@ std::string Utf8Mid(std::string_view s, std::size_t start, std::size_t count) {
 namespace {
 
 void upperInPlace(char* out, std::size_t size) {
+  // Without the lead byte of a two-byte letter only ASCII letters change, all alike, which the
+  // compiler does many bytes at a time.
+  if (std::memchr(out, 0xC3, size) == nullptr) {
+    for (std::size_t k = 0; k < size; ++k) {
+      const auto b = static_cast<unsigned char>(out[k]);
+      out[k] = static_cast<char>(b - (static_cast<unsigned char>(b - 'a') < 26 ? 32 : 0));
+    }
+    return;
+  }
   for (std::size_t k = 0; k < size; ++k) {
     const unsigned char b = static_cast<unsigned char>(out[k]);
     if (b >= 'a' && b <= 'z') {

@@ -152,6 +152,7 @@ TEST(ComponentNames, CutBeforeTheQuoteAndUpperCaseWithUmlauts) {
   const std::string long90 = std::string(80, 'a') + "äbcdefghij";
   EXPECT_EQ(CleanComponentName(long90), std::string(80, 'a') + "ä");
   EXPECT_EQ(UpperCase("Innentür café ÷ ÿ 1"), "INNENTÜR CAFÉ ÷ ÿ 1");
+  EXPECT_EQ(UpperCase("abcxyz`{@[AZ09 q\x7f\xa0"), "ABCXYZ`{@[AZ09 Q\x7f\xa0");
   EXPECT_TRUE(IsDoorName("Innentür"));
   EXPECT_FALSE(IsDoorName("Storen"));
   EXPECT_TRUE(IsWindowName("Af 2"));
