@@ -231,20 +231,20 @@ class Envelope {
     }
   }
 
-  // The summaries add rows orientation by orientation, each in list order; the window share
-  // of class 9 is taken before the roofs join it.
+  // The summaries add the rows of thermal zones orientation by orientation, each in list order;
+  // the window share of class 9 is taken before the roofs join it. Other rows add to none.
   void sortByOrientation() {
+    const auto counts = [&](const EnvelopeRow& r) { return r.Ori <= oriMax && zoneOf(r) > 0; };
     std::array<int, orientationSlots + 1> start{};
     for (int i = 0; i < used_; ++i) {
-      const int o = rows_[i].Ori;
-      if (o <= oriMax) ++start[o + 1];
+      if (counts(rows_[i])) ++start[rows_[i].Ori + 1];
     }
     for (int o = 1; o <= orientationSlots; ++o) start[o] += start[o - 1];
     sortedCount_ = start[orientationSlots];
     roofsFrom_ = start[11];
     for (int i = 0; i < used_; ++i) {
-      const int o = rows_[i].Ori;
-      if (o <= oriMax) sorted_[start[o]++] = i;
+      const EnvelopeRow& r = rows_[i];
+      if (counts(r)) sorted_[start[r.Ori]++] = {&r, &component(r), zoneOf(r)};
     }
   }
 
@@ -254,9 +254,8 @@ class Envelope {
 
   void orientationAreas() {
     for (int n = 0; n < sortedCount_; ++n) {
-      const EnvelopeRow& r = rows_[sorted_[n]];
-      const int z = zoneOf(r);
-      if (z > 0 && facesBufferOrB(component(r), r)) add(d_.zones[z].AreaOri[r.Ori], r.A);
+      const auto [row, c, z] = sorted_[n];
+      if (facesBufferOrB(*c, *row)) add(d_.zones[z].AreaOri[row->Ori], row->A);
     }
     for (int o = 1; o <= oriMax; ++o) {
       for (int z = 1; z <= zones_; ++z) add(d_.zones[0].AreaOri[o], d_.zones[z].AreaOri[o]);
@@ -292,11 +291,10 @@ class Envelope {
 
   void classifyRows(int from, int to) {
     for (int n = from; n < to; ++n) {
-      const EnvelopeRow& r = rows_[sorted_[n]];
-      const int z = zoneOf(r);
-      if (z == 0) continue;
+      const auto [row, component, z] = sorted_[n];
+      const EnvelopeRow& r = *row;
+      const Component& c = *component;
       const int k = AreaClass(r.Ori);
-      const Component& c = component(r);
       classify(d_.zones[z], false, k, c, r);
       classify(d_.zones[0], true, k, c, r);
     }
@@ -335,10 +333,10 @@ class Envelope {
     std::array<std::array<std::array<double, zoneMax + 1>, oriUp + 1>, 3> s{};
     const int rot = p_.Rot22;
     for (int n = 0; n < sortedCount_; ++n) {
-      const EnvelopeRow& r = rows_[sorted_[n]];
-      const int z = zoneOf(r);
-      const Component& c = component(r);
-      if (z == 0 || c.B != 1 || !(c.g > 0)) continue;
+      const auto [row, component, z] = sorted_[n];
+      const EnvelopeRow& r = *row;
+      const Component& c = *component;
+      if (c.B != 1 || !(c.g > 0)) continue;
       const int k = WindowClass(r.Ori);
       const double a = r.A;
       const double f1 = a * FS1c(c.Fs1, r.Ori, rot);
@@ -404,8 +402,15 @@ class Envelope {
   Project& p_;
   std::array<EnvelopeRow, envelopeRowMax + 1>& rows_;
   MessageLines& lines_;
-  int used_ = 0;                                // rows 0..used_-1 form the list
-  std::array<int, envelopeRowMax + 1> sorted_;  // [0, sortedCount_) filled per run
+  int used_ = 0;  // rows 0..used_-1 form the list
+  // The rows of thermal zones by orientation, with their component and zone; [0, sortedCount_)
+  // filled per run.
+  struct SortedRow {
+    const EnvelopeRow* row;
+    const Component* component;
+    int zone;
+  };
+  std::array<SortedRow, envelopeRowMax + 1> sorted_;
   int sortedCount_ = 0;
   int roofsFrom_ = 0;  // sorted_ from here on holds the roofs 11..18
   std::array<signed char, componentMax + 1> namesGround_;  // -1 not yet read
