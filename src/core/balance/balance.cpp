@@ -251,9 +251,10 @@ void transmission(Run& r) {
     std::array<double, monthSlots> loss{};
     double b = 1;
     if (c.B == 1 && c.Wahl == 5) {
-      // The ground lags behind the air and swings less: Famp of the monthly deviation.
-      for (int m = 1; m <= monthCount; ++m) {
-        const int k = Run::laggedMonth(m, c.Betam);
+      // The ground lags behind the air and swings less: Famp of the monthly deviation of the
+      // lagged month, which moves on with the month.
+      for (int m = 1, k = Run::laggedMonth(1, c.Betam); m <= monthCount;
+           ++m, k = k % monthCount + 1) {
         loss[m] = (t - te[0] + c.Famp * (static_cast<double>(te[0]) - te[k]) + dth) * f[m];
       }
     } else if (c.B == 1) {
