@@ -104,8 +104,8 @@ double Run::gPu(int b) const {
 }
 
 void Run::prepareSolar() {
-  sun_.assign(rows, {});
   sunny_.clear();
+  sunny_.reserve(rows);
   for (auto* sums : {&opaqueSun, &windowSun}) {
     for (auto& zone : *sums) zone.fill(0);
   }
@@ -133,7 +133,7 @@ void Run::prepareSolar() {
     // Month by month: the glazing, what the row absorbs towards a buffer zone, what it absorbs
     // towards outside air. Only opaque rows absorb towards outside air, so each row divides for
     // one kind only; sums start at +0 and never become -0, so the other kind's zeros are left out.
-    auto& sun = sun_[i];
+    auto& sun = sunny_.emplace_back(SunnyRow{i, {}}).sun;
     if (glazed) {
       for (int m = 1; m <= monthCount; ++m) {
         double window = sunlight[m] * area * 0.9 * g * glass * p[m];
@@ -154,7 +154,6 @@ void Run::prepareSolar() {
       if (absorbing) opaqueSun[z][m] += Div(opaque, ae);
       sun[m] += opaque;
     }
-    sunny_.push_back(i);
   }
 }
 

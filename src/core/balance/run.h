@@ -101,12 +101,15 @@ class Run {
   // air (Gr × A × U × Re × Fabs × P / AE), and glazing not facing down (Gr × A × 0.9 × g × glass
   // fraction × P, times gPu behind a buffer zone, / AE).
   std::array<std::array<double, monthSlots>, zoneMax + 1> opaqueSun{}, windowSun{};
-  // The rows of thermal zones that gain from the sun or face a buffer zone; the others add
-  // nothing to the gains and the net losses.
-  const std::vector<int>& sunnyRows() const { return sunny_; }
-  // All the sun row i returns to its zone in month m before utilisation [MJ per month]: its
-  // glazing, what it absorbs towards a buffer zone, and what it absorbs towards outside air.
-  double rowSun(int i, int m) const { return sun_[i][m]; }
+  // The rows of thermal zones that gain from the sun or face a buffer zone, in list order, with
+  // all the sun each returns to its zone in month m before utilisation [MJ per month]: its
+  // glazing, what it absorbs towards a buffer zone, and what it absorbs towards outside air. The
+  // other rows add nothing to the gains and the net losses.
+  struct SunnyRow {
+    int row;
+    std::array<double, monthSlots> sun;
+  };
+  const std::vector<SunnyRow>& sunnyRows() const { return sunny_; }
 
   // Ground rows see the outside temperature of `lag` months earlier.
   static int laggedMonth(int m, int lag) {
@@ -130,8 +133,7 @@ class Run {
   std::array<int, envelopeRowMax + 1> byZone_;
   std::array<int, zoneMax + 2> zoneStart_{};
   std::vector<int> slots_;
-  std::vector<std::array<double, monthSlots>> sun_;
-  std::vector<int> sunny_;
+  std::vector<SunnyRow> sunny_;
 };
 
 // The months 1..12 of `values`, which lie within ±bound, stored as singles into `out` as

@@ -102,13 +102,13 @@ void NetSummaries(Run& r) {
   for (const int c : r.slots()) net[c] = d.components[c].QT;
   for (int o = 1; o <= oriMax; ++o) netOri[o] = r.p.QTori[o];
 
-  for (const int i : r.sunnyRows()) {
+  for (const auto& [i, sun] : r.sunnyRows()) {
     const int z = r.zoneOf(i);
     const int o = r.row(i).Ori;
     const int c = componentOf(r, i);
     const bool counts = c != 0 && r.component(i).U != 0;
     for (int m = 1; m <= monthCount; ++m) {
-      const double used = Div(r.rowSun(i, m) * d.balances[z].etag[m], r.AE(0));
+      const double used = Div(sun[m] * d.balances[z].etag[m], r.AE(0));
       if (counts) net[c] -= used;
       if (o >= 1 && o <= oriMax) netOri[o] -= used;
     }
