@@ -42,6 +42,17 @@ constexpr std::array<Wide, 39> powersOfTen = [] {
   return p;
 }();
 
+// The seven digits n of 10^e after rounding up, where 9999999 became 10000000.
+bool roundedDigits(std::uint32_t n, int e, std::uint32_t& digits, int& exponent) {
+  if (n == 10000000) {
+    n = 1000000;
+    ++e;
+  }
+  digits = n;
+  exponent = e;
+  return true;
+}
+
 bool sevenDigitsExact(float x, std::uint32_t& digits, int& exponent) {
   const auto bits = std::bit_cast<std::uint32_t>(x);
   const int field = static_cast<int>((bits >> 23) & 0xFF);
@@ -95,13 +106,7 @@ bool sevenDigitsExact(float x, std::uint32_t& digits, int& exponent) {
     }
     auto n = static_cast<std::uint32_t>(whole);
     if (half > 0 || (half == 0 && n % 2 == 1)) ++n;
-    if (n == 10000000) {
-      n = 1000000;
-      ++e;
-    }
-    digits = n;
-    exponent = e;
-    return true;
+    return roundedDigits(n, e, digits, exponent);
   }
   return false;
 }
@@ -132,13 +137,7 @@ bool sevenDigitsQuick(float x, std::uint32_t& digits, int& exponent) {
   const double rest = y - n;
   if (std::fabs(rest - 0.5) < 1e-6) return false;
   if (rest > 0.5) ++n;
-  if (n == 10000000) {
-    n = 1000000;
-    ++e;
-  }
-  digits = n;
-  exponent = e;
-  return true;
+  return roundedDigits(n, e, digits, exponent);
 }
 
 bool sevenDigits(float x, std::uint32_t& digits, int& exponent) {
