@@ -133,7 +133,9 @@ void Run::prepareSolar() {
     // Month by month: the glazing, what the row absorbs towards a buffer zone, what it absorbs
     // towards outside air. Only opaque rows absorb towards outside air, so each row divides for
     // one kind only; sums start at +0 and never become -0, so the other kind's zeros are left out.
-    auto& sun = sunny_.emplace_back(SunnyRow{i, {}}).sun;
+    SunnyRow& sunny = sunny_.emplace_back();
+    sunny.row = i;
+    auto& sun = sunny.sun;
     if (glazed) {
       for (int m = 1; m <= monthCount; ++m) {
         double window = sunlight[m] * area * 0.9 * g * glass * p[m];

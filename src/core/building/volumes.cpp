@@ -40,7 +40,7 @@ int bufferCountOf(const Project& p) {
 
 // Sums go into single-precision fields step by step, as the fields hold them.
 void add(float& sum, double value) {
-  sum = Single(static_cast<double>(sum) + value);
+  AddToSingle(sum, value);
 }
 
 class Volumes {

@@ -41,9 +41,9 @@ BiText numbered(const BiText& head, int n) {
   return {head.de + number, head.fr + number};
 }
 
-// Sums go into single-precision fields step by step, as the fields hold them.
-void add(float& sum, double value) {
-  sum = Single(static_cast<double>(sum) + value);
+// Sums of areas go into single-precision fields step by step, as the fields hold them.
+void add(float& sum, float value) {
+  AddToSingle(sum, value);
 }
 
 float share(float win, float opak) {
@@ -343,7 +343,7 @@ class Envelope {
       const double f2 = a * FS2c(c.Fs2, r.Ori, rot);
       const double f3 = a * c.Fs3;
       for (int zone : {z, 0}) {
-        add(d_.zones[zone].Aw[k], a);
+        add(d_.zones[zone].Aw[k], r.A);
         s[0][k][zone] += f1;
         s[1][k][zone] += f2;
         s[2][k][zone] += f3;

@@ -45,6 +45,25 @@ inline float Single(double x) {
   return static_cast<float>(x);
 }
 
+// sum + value into a single field, as Single(double(sum) + value) stores it: sums that their
+// fields hold step by step.
+inline void AddToSingle(float& sum, double value) {
+  sum = Single(static_cast<double>(sum) + value);
+}
+
+// The same for a single value, added in single precision: two singles added in double and then
+// rounded to single give the single sum itself (a double holds more than twice the digits of a
+// single), so only next to the largest single must the double decide whether it overflows. The
+// sum then depends on the one before it by one addition instead of three conversions and one.
+inline void AddToSingle(float& sum, float value) {
+  const float s = sum + value;
+  if (!(std::fabs(s) < FLT_MAX)) [[unlikely]] {
+    AddToSingle(sum, static_cast<double>(value));
+    return;
+  }
+  sum = s;
+}
+
 // x as an int16 with halves to the even neighbour; throws overflow when out of range.
 std::int16_t Int16(double x);
 
