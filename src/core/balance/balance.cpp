@@ -53,7 +53,7 @@ enum class Airflow { Standard, Effective };
 std::optional<std::string> recompute(ProgramState& state, Run& r) {
   std::optional<std::string> failure = ComputeAllComponents(state, &r.computed);
   MessageLines discarded;
-  const auto f = NcalcEnvelope(state, discarded, &r.computed);
+  const auto f = NcalcEnvelope(state, discarded, r.computed.list());
   if (f && !failure) failure = f;
   return failure;
 }

@@ -48,7 +48,7 @@ void Run::takeRows() {
   for (int i = 0; i < rows; ++i) byZone_[next[facts_[i].zone]++] = i;
 
   std::array<bool, componentMax + 1> used{};
-  for (int c = 1; c <= componentMax; ++c) used[c] = computed[c] && d.components[c].U != 0;
+  for (const int c : computed.list()) used[c] = d.components[c].U != 0;
   for (int i = 0; i < rows; ++i) {
     const int art = d.envelopeRows[i].Art;
     if (art >= 1 && art <= componentMax) used[art] = true;

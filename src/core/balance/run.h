@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "components/compute.h"
 #include "model/arith.h"
 #include "model/program.h"
 #include "text/bitext.h"
@@ -48,7 +49,7 @@ class Run {
   void takeRows();
 
   // The components the recompute computed; the others are empty slots.
-  std::array<bool, componentMax + 1> computed{};
+  ComputedSlots computed;
   // The components with a U-value or named by a row in use, in ascending order. Every other
   // slot ends the balance with fixed results (no area, length or loss, bEff = B), written once
   // by settleOtherSlots as far as the balance got; until then nothing reads them.

@@ -3,7 +3,9 @@
 #include "components/compute.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "components/componentedit.h"
 #include "components/failure.h"
@@ -216,14 +218,25 @@ bool isEmptySlot(const Component& c) {
          !(c.Fa1 > 0) && c.R[0][0] == 0 && c.R[layerMax + 1][0] == 0;
 }
 
-// What computeSteps leaves in an empty slot, field for field.
-void setEmptyResult(Component& c) {
+// An empty slot as the editor leaves it: every field isEmptySlot reads is +0 (Fa1 not above 0).
+// Its bits tell that without a comparison per field.
+bool isClearSlot(const Component& c) {
+  const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+  const std::uint32_t set = static_cast<std::uint16_t>(c.Wahl) |
+                            static_cast<std::uint16_t>(c.Co[1][0]) |
+                            static_cast<std::uint16_t>(c.LimitCode) | bits(c.g) | bits(c.R[0][0]) |
+                            bits(c.R[layerMax + 1][0]);
+  return set == 0 && c.Bauteilbez.empty() && !(c.Fa1 > 0);
+}
+
+// What computeSteps leaves in an empty slot, field for field; `rtb` its section total.
+void setEmptyResult(Component& c, float rtb) {
   c.Uo = 0;
   c.Ro = 0;
   c.Ru = 0;
   c.LayerCount = 0;
   c.D[0] = 0;
-  c.Rtb[0] = Single(static_cast<double>(c.R[0][0]) + c.R[layerMax + 1][0]);
+  c.Rtb[0] = rtb;
   c.U = 0;
   c.Valid = flagFalse;
   c.IsDoor = 0;
@@ -232,20 +245,23 @@ void setEmptyResult(Component& c) {
 
 }  // namespace
 
-std::optional<std::string> ComputeAllComponents(ProgramState& state,
-                                                std::array<bool, componentMax + 1>* computed) {
+std::optional<std::string> ComputeAllComponents(ProgramState& state, ComputedSlots* computed) {
   std::optional<std::string> failure;
   MessageLines discarded;
+  if (computed != nullptr) computed->clear();
   for (int i = 1; i <= componentMax; ++i) {
     Component& c = state.data.components[i];
-    const bool empty = isEmptySlot(c);
-    if (empty) {
-      setEmptyResult(c);
-    } else {
-      const auto f = ComputeComponent(state, i, discarded);
-      if (f && !failure) failure = f;
+    if (isClearSlot(c)) {
+      setEmptyResult(c, 0);
+      continue;
     }
-    if (computed != nullptr) (*computed)[i] = !empty;
+    if (isEmptySlot(c)) {
+      setEmptyResult(c, Single(static_cast<double>(c.R[0][0]) + c.R[layerMax + 1][0]));
+      continue;
+    }
+    const auto f = ComputeComponent(state, i, discarded);
+    if (f && !failure) failure = f;
+    if (computed != nullptr) computed->add(i);
   }
   return failure;
 }

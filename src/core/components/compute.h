@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "model/messagelines.h"
@@ -16,11 +18,25 @@ namespace orva {
 std::optional<std::string> ComputeComponent(ProgramState& state, int i, MessageLines& lines,
                                             bool editorActive = false);
 
+// The slots a recompute computed, in ascending order; the others were empty.
+class ComputedSlots {
+ public:
+  void clear() { count_ = 0; }
+  void add(int slot) { slots_[count_++] = static_cast<std::int16_t>(slot); }
+  std::span<const std::int16_t> list() const {
+    return {slots_.data(), static_cast<std::size_t>(count_)};
+  }
+
+ private:
+  std::array<std::int16_t, componentMax> slots_;
+  int count_ = 0;
+};
+
 // Components 1..150 as the balance recomputes them, their messages discarded. A slot the editor
 // never filled takes at once the result the computation would give it. Returns the first
 // arithmetic failure.
 // `computed`, when given, tells afterwards which slots were computed; the others are empty.
-std::optional<std::string> ComputeAllComponents(
-    ProgramState& state, std::array<bool, componentMax + 1>* computed = nullptr);
+std::optional<std::string> ComputeAllComponents(ProgramState& state,
+                                                ComputedSlots* computed = nullptr);
 
 }  // namespace orva

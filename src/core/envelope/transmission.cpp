@@ -59,10 +59,12 @@ bool groundName(const Component& c) {
 class Envelope {
  public:
   Envelope(ProjectData& data, MessageLines& lines,
-           const std::array<bool, componentMax + 1>* computed)
+           std::optional<std::span<const std::int16_t>> computed)
       : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines) {
-    for (int c = 1; c <= componentMax; ++c) {
-      if (computed == nullptr || (*computed)[c]) slots_[slotCount_++] = c;
+    if (computed) {
+      for (const int c : *computed) slots_[slotCount_++] = c;
+    } else {
+      for (int c = 1; c <= componentMax; ++c) slots_[slotCount_++] = c;
     }
     const int zones = p_.ZoneCount;
     zones_ = zones < 0 ? 0 : zones > zoneMax ? zoneMax : zones;
@@ -155,6 +157,7 @@ class Envelope {
     for (const int gapFrom = p_.LastRow + 2; j < gapFrom && j <= envelopeRowMax; ++j) {
       clear(rows_[j]);
     }
+    if (blankFrom(j)) return;
     for (; j <= envelopeRowMax; ++j) {
       EnvelopeRow& r = rows_[j];
       clear(r);
@@ -165,6 +168,19 @@ class Envelope {
       }
     }
     for (; j <= envelopeRowMax; ++j) clear(rows_[j]);
+  }
+
+  // Rows j.. are all out of use and unmarked, as they nearly always are: one pass without a
+  // branch per row tells.
+  bool blankFrom(int j) const {
+    std::int16_t highestOri = 0;
+    unsigned marked = 0;
+#pragma GCC unroll 4
+    for (; j <= envelopeRowMax; ++j) {
+      highestOri = std::max(highestOri, rows_[j].Ori);
+      marked |= static_cast<std::uint16_t>(rows_[j].WinResized ^ flagFalse);
+    }
+    return highestOri < 1 && marked == 0;
   }
 
   // Every slot, empty ones too, starts without resized windows; the rows mark theirs.
@@ -452,7 +468,7 @@ float FUW(const ProjectData& data, const EnvelopeRow& row) {
 }
 
 std::optional<std::string> NcalcEnvelope(ProgramState& state, MessageLines& lines,
-                                         const std::array<bool, componentMax + 1>* computed) {
+                                         std::optional<std::span<const std::int16_t>> computed) {
   Project& p = state.data.project;
   p.TransValid = flagTrue;
   lines.clear();

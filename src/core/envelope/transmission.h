@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "model/messagelines.h"
@@ -16,11 +18,11 @@ namespace orva {
 // ThermalZone, Project.MainOri, LastRow and the component counts, and sets Project.TransValid.
 // The red and the orange line go to `lines`. Returns the "Fehler ..." text of an arithmetic
 // failure, which also clears Project.TransValid and Project.Valid.
-// `computed`, from ComputeAllComponents, lets the balance's run skip the empty slots: nothing
-// they hold counts.
+// `computed`, the slots ComputeAllComponents computed in ascending order, lets the balance's run
+// skip the empty slots: nothing they hold counts.
 std::optional<std::string> NcalcEnvelope(
     ProgramState& state, MessageLines& lines,
-    const std::array<bool, componentMax + 1>* computed = nullptr);
+    std::optional<std::span<const std::int16_t>> computed = std::nullopt);
 
 // Window U-value for the size Lt × Bh of a row whose component is a window (Wahl 1): the
 // component's U unless the row's size differs and the component's frame and glass edge allow

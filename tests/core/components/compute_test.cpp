@@ -617,16 +617,17 @@ TEST(ComputeAllComponents, EmptySlotsEndAsTheComputationLeavesThem) {
   auto quick = std::make_unique<ProgramState>(*full);
   MessageLines lines;
   for (int i = 1; i <= componentMax; ++i) ASSERT_FALSE(ComputeComponent(*full, i, lines));
-  std::array<bool, componentMax + 1> computed{};
+  ComputedSlots computed;
   ASSERT_FALSE(ComputeAllComponents(*quick, &computed));
   for (int i = 1; i <= componentMax; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(fieldBits(quick->data.components[i]), fieldBits(full->data.components[i]));
   }
-  EXPECT_FALSE(computed[1]);
-  EXPECT_FALSE(computed[3]);
-  EXPECT_TRUE(computed[4]);  // its Rsi gives it a U
-  EXPECT_FALSE(computed[componentMax]);
+  // Computed: Rsi, Fa1, LimitCode, a name, g not comparable with 0, Wahl. Taken as empty: what
+  // only the computation sets (U, Valid, IsDoor, Umax), a second layer without a first, Fa1 -0.
+  const std::vector<std::int16_t> expected = {4, 6, 7, 8, 9, 11};
+  const auto list = computed.list();
+  EXPECT_EQ(std::vector<std::int16_t>(list.begin(), list.end()), expected);
 }
 
 }  // namespace

@@ -95,6 +95,21 @@ TEST(EnvelopeRow, ResizedMarkIsClearedWhenTheRowTakesTheComponentSizeAgain) {
   EXPECT_EQ(e.d().components[0].WinResized, 0);
 }
 
+// A row that left the list keeps no mark, wherever it lies after the list, the last row too.
+TEST(EnvelopeRow, RowsAfterTheListLoseTheirResizedMark) {
+  for (const int after : {1, 2, 7, 899, 900}) {
+    SCOPED_TRACE(after);
+    Envelope e;
+    e.components({test::window()});
+    e.rows({row(4, 1, 2, 1.5f)});
+    e.r(after).WinResized = flagTrue;
+    e.run();
+    EXPECT_EQ(e.r(after).WinResized, flagFalse);
+    EXPECT_EQ(e.r(0).WinResized, flagTrue);
+    EXPECT_EQ(e.lines.error.de, "");
+  }
+}
+
 // ---- FUW
 
 TEST(Fuw, WindowUForTheRowSize) {
