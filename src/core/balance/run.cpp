@@ -21,12 +21,14 @@ Run::Run(ProgramState& s) : state(s), d(s.data), p(s.data.project) {
 void Run::takeRows() {
   // The envelope leaves LastRow at 0 also when row 0 is empty.
   rows = d.envelopeRows[0].Ori >= 1 ? std::clamp<int>(p.LastRow, 0, envelopeRowMax) + 1 : 0;
+  zoneRowCount_.fill(0);
   for (int i = 0; i < rows; ++i) {
     const EnvelopeRow& r = d.envelopeRows[i];
     RowFacts& f = facts_[i];
     const Component& c = RowComponent(d, r.Art);
     f.component = &c;
     f.zone = r.Nu >= 1 && r.Nu <= zones ? r.Nu : 0;
+    byZone_[f.zone][zoneRowCount_[f.zone]++] = i;
     const int own = r.Nu - bufferZoneBase;
     f.own = own >= 1 && own <= buffers ? own : 0;
     f.faced = 0;
@@ -40,12 +42,6 @@ void Run::takeRows() {
     f.glass =
         c.Wahl == 1 ? FFF(r.Art, c.Bmau, c.Hmau, c.Bglas, c.Hglas, c.Anzglas, r.Lt, r.Bh) : c.Fa1;
   }
-  zoneStart_.fill(0);
-  for (int i = 0; i < rows; ++i) ++zoneStart_[facts_[i].zone + 1];
-  for (int z = 1; z <= zoneMax + 1; ++z) zoneStart_[z] += zoneStart_[z - 1];
-  std::array<int, zoneMax + 1> next{};
-  std::copy_n(zoneStart_.begin(), zoneMax + 1, next.begin());
-  for (int i = 0; i < rows; ++i) byZone_[next[facts_[i].zone]++] = i;
 
   std::array<bool, componentMax + 1> used{};
   for (const int c : computed.list()) used[c] = d.components[c].U != 0;
@@ -133,16 +129,20 @@ void Run::prepareSolar() {
     // Month by month: the glazing, what the row absorbs towards a buffer zone, what it absorbs
     // towards outside air. Only opaque rows absorb towards outside air, so each row divides for
     // one kind only; sums start at +0 and never become -0, so the other kind's zeros are left out.
-    SunnyRow& sunny = sunny_.emplace_back();
-    sunny.row = i;
-    auto& sun = sunny.sun;
+    auto& sun = sunny_.emplace_back(i).sun;
+    std::array<double, monthSlots> perArea;
     if (glazed) {
       for (int m = 1; m <= monthCount; ++m) {
         double window = sunlight[m] * area * 0.9 * g * glass * p[m];
         if (facing) window *= gpu;
-        if (o != oriDown) windowSun[z][m] += Div(window, ae);
         sun[m] = window;
       }
+      if (o != oriDown) {
+        DivideMonths(perArea, sun, ae);
+        for (int m = 1; m <= monthCount; ++m) windowSun[z][m] += perArea[m];
+      }
+    } else {
+      for (int m = 1; m <= monthCount; ++m) sun[m] = 0;
     }
     if (facing) {
       for (int m = 1; m <= monthCount; ++m) {
@@ -151,10 +151,18 @@ void Run::prepareSolar() {
         sun[m] += absorbed * (1 - bb) * area;
       }
     }
-    for (int m = 1; m <= monthCount; ++m) {
-      const double opaque = absorbing ? sunlight[m] * area * u * re * absorptance * p[m] : 0.0;
-      if (absorbing) opaqueSun[z][m] += Div(opaque, ae);
-      sun[m] += opaque;
+    if (absorbing) {
+      std::array<double, monthSlots> opaque;
+      for (int m = 1; m <= monthCount; ++m) {
+        opaque[m] = sunlight[m] * area * u * re * absorptance * p[m];
+      }
+      DivideMonths(perArea, opaque, ae);
+      for (int m = 1; m <= monthCount; ++m) {
+        opaqueSun[z][m] += perArea[m];
+        sun[m] += opaque[m];
+      }
+    } else {
+      for (int m = 1; m <= monthCount; ++m) sun[m] += 0.0;
     }
   }
 }

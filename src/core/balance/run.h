@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ class Run {
   // The rows of thermal zone z (1..zones) in list order; the steps that work zone by zone visit
   // these instead of every row once per zone.
   std::span<const int> zoneRows(int z) const {
-    return {byZone_.data() + zoneStart_[z], byZone_.data() + zoneStart_[z + 1]};
+    return {byZone_[z].data(), static_cast<std::size_t>(zoneRowCount_[z])};
   }
   // p when the row belongs to buffer zone p (Nu = 90 + p).
   int bufferOf(int i) const { return facts_[i].own; }
@@ -107,6 +109,9 @@ class Run {
   // glazing, what it absorbs towards a buffer zone, and what it absorbs towards outside air. The
   // other rows add nothing to the gains and the net losses.
   struct SunnyRow {
+    // The months are all set where the row is taken: clearing them first would cost a block
+    // store slower than the row's arithmetic.
+    explicit SunnyRow(int i) : row(i) { sun[0] = 0; }
     int row;
     std::array<double, monthSlots> sun;
   };
@@ -129,10 +134,10 @@ class Run {
     double glass;
   };
   std::array<RowFacts, envelopeRowMax + 1> facts_;
-  // Row numbers ordered by zone, list order within each zone; zone z's rows start at
-  // zoneStart_[z].
-  std::array<int, envelopeRowMax + 1> byZone_;
-  std::array<int, zoneMax + 2> zoneStart_{};
+  // The row numbers of each zone in list order, the first zoneRowCount_[z] of byZone_[z]; taken
+  // with the rows' facts, so that counting them waits for nothing.
+  std::array<std::array<int, envelopeRowMax + 1>, zoneMax + 1> byZone_;
+  std::array<int, zoneMax + 1> zoneRowCount_{};
   std::vector<int> slots_;
   std::vector<SunnyRow> sunny_;
 };
@@ -147,6 +152,25 @@ inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& valu
   } else {
     for (int m = 1; m < monthSlots; ++m) out[m] = Single(values[m]);
   }
+}
+
+// q[m] = Div(a[m], b) for the months 1..12, divided side by side and checked together: the
+// divisions do not depend on each other and a failure names b alone, so which month fails first
+// does not matter as long as nothing is stored before the check.
+inline void DivideMonths(std::array<double, monthSlots>& q, const std::array<double, monthSlots>& a,
+                         double b) {
+  if (b == 0) [[unlikely]]
+    ThrowDivisionFailure(b);
+  for (int m = 1; m < monthSlots; ++m) q[m] = a[m] / b;
+  // Infinity and NaN have every exponent bit set: adding one to the exponent then carries into
+  // the sign bit, for all months at once in integer lanes.
+  constexpr std::uint64_t exponent = 0x7FF0000000000000u, exponentOne = 0x0010000000000000u;
+  std::uint64_t carried = 0;
+  for (int m = 1; m < monthSlots; ++m) {
+    carried |= (std::bit_cast<std::uint64_t>(q[m]) & exponent) + exponentOne;
+  }
+  if (carried >> 63) [[unlikely]]
+    ThrowDivisionFailure(b);
 }
 
 // Σ over the zones of value × AE[z] / AE[0].

@@ -107,10 +107,12 @@ void NetSummaries(Run& r) {
     const int o = r.row(i).Ori;
     const int c = componentOf(r, i);
     const bool counts = c != 0 && r.component(i).U != 0;
+    std::array<double, monthSlots> gained, used;
+    for (int m = 1; m <= monthCount; ++m) gained[m] = sun[m] * d.balances[z].etag[m];
+    DivideMonths(used, gained, r.AE(0));
     for (int m = 1; m <= monthCount; ++m) {
-      const double used = Div(sun[m] * d.balances[z].etag[m], r.AE(0));
-      if (counts) net[c] -= used;
-      if (o >= 1 && o <= oriMax) netOri[o] -= used;
+      if (counts) net[c] -= used[m];
+      if (o >= 1 && o <= oriMax) netOri[o] -= used[m];
     }
   }
   for (const int c : r.slots()) {

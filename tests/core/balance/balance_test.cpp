@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "balance/run.h"
 #include "balance/utilisation.h"
 #include "balancefixture.h"
 
@@ -548,6 +550,44 @@ TEST(Balance, ArithmeticFailureEndsTheBalance) {
 
     s->Language = 1;
     EXPECT_EQ(*NcalcBalance(*s).failure, "Fehler Division par zéro");
+  }
+}
+
+// Twelve months divided side by side give Div's quotients bit for bit, and fail as Div fails
+// in any of them: division by zero for b = 0, overflow for a quotient that is no finite number.
+TEST(Balance, MonthsDividedTogetherAsOneByOne) {
+  std::array<double, monthSlots> a{};
+  for (int m = 1; m <= 12; ++m) a[m] = std::ldexp(1.0 + m / 7.0, 3 * m - 20) * (m % 2 ? 1 : -1);
+  for (const double b : {3.0, -0.7, 1e-300, 7e299}) {
+    std::array<double, monthSlots> q{};
+    balance::DivideMonths(q, a, b);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(q[m], Div(a[m], b)) << m << " " << b;
+  }
+  struct Case {
+    const char* what;
+    int month;
+    double value, b;
+    BiText expected;
+  };
+  const Case cases[] = {
+      {"b = 0", 1, 1.0, 0.0, arithErrors::divisionByZero},
+      {"b = -0", 5, 1.0, -0.0, arithErrors::divisionByZero},
+      {"too large in the last month", 12, 1e308, 1e-10, arithErrors::overflow},
+      {"too large in the first month", 1, -1e308, 1e-10, arithErrors::overflow},
+      {"no number", 7, std::nan(""), 2.0, arithErrors::overflow},
+      {"infinite", 3, HUGE_VAL, 2.0, arithErrors::overflow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::array<double, monthSlots> in{}, q{};
+    in.fill(1);
+    in[c.month] = c.value;
+    try {
+      balance::DivideMonths(q, in, c.b);
+      ADD_FAILURE() << "no error";
+    } catch (const ArithmeticError& e) {
+      EXPECT_EQ(e.description, c.expected);
+    }
   }
 }
 
