@@ -344,9 +344,10 @@ void effectiveB(Run& r) {
     }
   }
   r.HT.fill(0);
-  for (int i = 0; i < r.rows; ++i) {
-    const int z = r.zoneOf(i);
-    if (z != 0) r.HT[z] += static_cast<double>(r.row(i).H) * r.component(i).bEff;
+  for (int z = 1; z <= r.zones; ++z) {
+    double ht = 0;
+    for (const int i : r.zoneRows(z)) ht += static_cast<double>(r.row(i).H) * r.component(i).bEff;
+    r.HT[z] = ht;
   }
 }
 

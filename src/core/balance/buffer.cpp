@@ -28,7 +28,8 @@ void BufferCoefficients(Run& r) {
   std::array<double, bufferMax + 1> inner{}, outer{}, glazed{}, gA{};
   for (int i = 0; i < r.rows; ++i) {
     const EnvelopeRow& row = r.row(i);
-    inner[r.facedBuffer(i)] += row.H;
+    // Most rows face no buffer zone: they add to no sum.
+    if (const int faced = r.facedBuffer(i)) inner[faced] += row.H;
     const int b = r.bufferOf(i);
     if (b == 0) continue;
     outer[b] += row.H;
