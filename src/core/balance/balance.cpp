@@ -224,6 +224,11 @@ void transmission(Run& r) {
     const double t = std::fabs(te[m]);
     teMax = std::isnan(t) ? HUGE_VAL : std::max(teMax, t);
   }
+  // Te of the lagged months for each lag of a year, month by month, as the ground rows read it.
+  std::array<std::array<double, monthSlots>, monthCount> laggedTe{};
+  for (int lag = 0; lag < monthCount; ++lag) {
+    for (int m = 1; m <= monthCount; ++m) laggedTe[lag][m] = te[Run::laggedMonth(m, lag)];
+  }
   std::array<double, monthSlots> fOf{};
   for (int i = 0; i < r.rows; ++i) {
     EnvelopeRow& row = d.envelopeRows[i];
@@ -252,10 +257,11 @@ void transmission(Run& r) {
     double b = 1;
     if (c.B == 1 && c.Wahl == 5) {
       // The ground lags behind the air and swings less: Famp of the monthly deviation of the
-      // lagged month, which moves on with the month.
-      for (int m = 1, k = Run::laggedMonth(1, c.Betam); m <= monthCount;
-           ++m, k = k % monthCount + 1) {
-        loss[m] = (t - te[0] + c.Famp * (static_cast<double>(te[0]) - te[k]) + dth) * f[m];
+      // lagged month.
+      const auto& lagged = laggedTe[(c.Betam % monthCount + monthCount) % monthCount];
+      const double te0 = te[0];
+      for (int m = 1; m <= monthCount; ++m) {
+        loss[m] = (t - te0 + c.Famp * (te0 - lagged[m]) + dth) * f[m];
       }
     } else if (c.B == 1) {
       for (int m = 1; m <= monthCount; ++m) loss[m] = (t - te[m] + dth) * f[m];

@@ -200,6 +200,16 @@ TEST(Balance, TransmissionFollowsTheComponentsB) {
        [&](double t, double dd, double h, const ClimateData& c, int m) {
          return (t - c.Te[0] + 0.8 * (c.Te[0] - c.Te[4]) + dd) * f(h, m);
        }},
+      // The editor keeps the lag within 0..6; a stored lag beyond still names a month.
+      {"ground lag beyond a year", [](ProjectData& d) { return test::groundSlab(d, 15, 0.8f); },
+       0, 2,
+       [&](double t, double dd, double h, const ClimateData& c, int m) {
+         return (t - c.Te[0] + 0.8 * (c.Te[0] - c.Te[11]) + dd) * f(h, m);
+       }},
+      {"ground lag below 0", [](ProjectData& d) { return test::groundSlab(d, -2, 0.8f); }, 0, 2,
+       [&](double t, double dd, double h, const ClimateData& c, int m) {
+         return (t - c.Te[0] + 0.8 * (c.Te[0] - c.Te[4]) + dd) * f(h, m);
+       }},
   };
   for (const TransmissionCase& c : cases) {
     for (const bool negative : {false, true}) {
