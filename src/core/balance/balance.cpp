@@ -337,8 +337,7 @@ void effectiveB(Run& r) {
   ProjectData& d = r.d;
   for (const int c : r.slots()) d.components[c].bEff = d.components[c].B;
   r.reached.effectiveB = componentMax + 1;
-  for (int i = 0; i < r.rows; ++i) {
-    if (!r.facesBuffer(i)) continue;
+  for (const int i : r.facingRows()) {
     const int c = r.row(i).Art;
     if (c < 1 || c > componentMax) continue;
     Component& k = d.components[c];

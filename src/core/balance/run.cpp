@@ -22,6 +22,7 @@ void Run::takeRows() {
   // The envelope leaves LastRow at 0 also when row 0 is empty.
   rows = d.envelopeRows[0].Ori >= 1 ? std::clamp<int>(p.LastRow, 0, envelopeRowMax) + 1 : 0;
   zoneRowCount_.fill(0);
+  facingCount_ = 0;
   for (int i = 0; i < rows; ++i) {
     const EnvelopeRow& r = d.envelopeRows[i];
     RowFacts& f = facts_[i];
@@ -33,6 +34,7 @@ void Run::takeRows() {
     f.own = own >= 1 && own <= buffers ? own : 0;
     f.faced = 0;
     if (r.Tn >= bufferNeighbour) {
+      facing_[facingCount_++] = i;
       // A buffer zone number is an index; a stray fraction rounds as any index does.
       const std::optional<std::int16_t> b = ToInt16(static_cast<double>(r.Tn) - bufferZoneBase);
       if (b && *b >= 1 && *b <= buffers) f.faced = *b;

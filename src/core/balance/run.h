@@ -75,6 +75,10 @@ class Run {
   std::span<const int> zoneRows(int z) const {
     return {byZone_[z].data(), static_cast<std::size_t>(zoneRowCount_[z])};
   }
+  // The rows whose Tn names a buffer zone (91 and more), in list order.
+  std::span<const int> facingRows() const {
+    return {facing_.data(), static_cast<std::size_t>(facingCount_)};
+  }
   // p when the row belongs to buffer zone p (Nu = 90 + p).
   int bufferOf(int i) const { return facts_[i].own; }
   bool facesBuffer(int i) const { return row(i).Tn >= bufferNeighbour; }
@@ -138,6 +142,8 @@ class Run {
   // with the rows' facts, so that counting them waits for nothing.
   std::array<std::array<int, envelopeRowMax + 1>, zoneMax + 1> byZone_;
   std::array<int, zoneMax + 1> zoneRowCount_{};
+  std::array<int, envelopeRowMax + 1> facing_;
+  int facingCount_ = 0;
   std::vector<int> slots_;
   std::vector<SunnyRow> sunny_;
 };

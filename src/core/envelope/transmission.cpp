@@ -76,7 +76,6 @@ class Envelope {
     checkComponents();
     normaliseRows();
     checkRowsAfterList();
-    markResizedWindows();
     computeRows();
     sortByOrientation();
     orientationAreas();
@@ -133,13 +132,17 @@ class Envelope {
     return false;
   }
 
+  // The list's rows take zones that exist and mark the windows of another size than their
+  // component's; every slot, empty ones too, starts without such windows.
   void normaliseRows() {
+    for (Component& k : d_.components) k.WinResized = 0;
     const int bufferLimit = bufferZoneBase + p_.BufferCount;
     int i = 0;
     while (i <= envelopeRowMax && rows_[i].Ori >= 1) {
       EnvelopeRow& r = rows_[i];
       if (r.Nu > bufferLimit) r.Nu = static_cast<std::int16_t>(bufferLimit);
       if (r.Nu > p_.ZoneCount && r.Nu < bufferZoneBase + 1) r.Nu = p_.ZoneCount;
+      markResized(r);
       ++i;
     }
     used_ = i;
@@ -183,19 +186,14 @@ class Envelope {
     return highestOri < 1 && marked == 0;
   }
 
-  // Every slot, empty ones too, starts without resized windows; the rows mark theirs.
-  void markResizedWindows() {
-    for (Component& k : d_.components) k.WinResized = 0;
-    for (int i = 0; i < used_; ++i) {
-      EnvelopeRow& r = rows_[i];
-      r.WinResized = flagFalse;
-      if (r.Art < 1 || r.Art > componentMax) continue;
-      Component& k = d_.components[r.Art];
-      if (k.Wahl == 1 && k.U != 0 && IsResizedWindow(k, r.Lt, r.Bh)) {
-        r.WinResized = flagTrue;
-        k.WinResized = 1;
-        d_.components[0].WinResized = 1;
-      }
+  void markResized(EnvelopeRow& r) {
+    r.WinResized = flagFalse;
+    if (r.Art < 1 || r.Art > componentMax) return;
+    Component& k = d_.components[r.Art];
+    if (k.Wahl == 1 && k.U != 0 && IsResizedWindow(k, r.Lt, r.Bh)) {
+      r.WinResized = flagTrue;
+      k.WinResized = 1;
+      d_.components[0].WinResized = 1;
     }
   }
 
