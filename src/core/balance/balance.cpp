@@ -224,11 +224,19 @@ void transmission(Run& r) {
     const double t = std::fabs(te[m]);
     teMax = std::isnan(t) ? HUGE_VAL : std::max(teMax, t);
   }
-  // Te of the lagged months for each lag of a year, month by month, as the ground rows read it.
-  std::array<std::array<double, monthSlots>, monthCount> laggedTe{};
-  for (int lag = 0; lag < monthCount; ++lag) {
-    for (int m = 1; m <= monthCount; ++m) laggedTe[lag][m] = te[Run::laggedMonth(m, lag)];
-  }
+  // Te of the lagged months month by month, for each lag of a year the ground rows have.
+  std::array<std::array<double, monthSlots>, monthCount> laggedTe;
+  std::array<bool, monthCount> lagTaken{};
+  const auto lagged = [&](int betam) -> const std::array<double, monthSlots>& {
+    const int lag = (betam % monthCount + monthCount) % monthCount;
+    if (!lagTaken[lag]) {
+      for (int m = 1, k = Run::laggedMonth(1, lag); m <= monthCount; ++m, k = k % monthCount + 1) {
+        laggedTe[lag][m] = te[k];
+      }
+      lagTaken[lag] = true;
+    }
+    return laggedTe[lag];
+  };
   std::array<double, monthSlots> fOf{};
   for (int i = 0; i < r.rows; ++i) {
     EnvelopeRow& row = d.envelopeRows[i];
@@ -258,10 +266,10 @@ void transmission(Run& r) {
     if (c.B == 1 && c.Wahl == 5) {
       // The ground lags behind the air and swings less: Famp of the monthly deviation of the
       // lagged month.
-      const auto& lagged = laggedTe[(c.Betam % monthCount + monthCount) % monthCount];
+      const auto& teLagged = lagged(c.Betam);
       const double te0 = te[0];
       for (int m = 1; m <= monthCount; ++m) {
-        loss[m] = (t - te0 + c.Famp * (te0 - lagged[m]) + dth) * f[m];
+        loss[m] = (t - te0 + c.Famp * (te0 - teLagged[m]) + dth) * f[m];
       }
     } else if (c.B == 1) {
       for (int m = 1; m <= monthCount; ++m) loss[m] = (t - te[m] + dth) * f[m];
