@@ -96,11 +96,15 @@ class Envelope {
   // Thermal zone 1..7 of a row; 0 for rows of buffer zones and rows without a valid zone.
   static int zoneOf(const EnvelopeRow& r) { return r.Nu >= 1 && r.Nu <= zoneMax ? r.Nu : 0; }
 
-  // The summaries lie side by side in the zone, so that clearing them is one block per zone.
+  // Assigned empty, which the compiler writes as plain stores; filling them called memset once
+  // per summary and zone.
   void clearSummaries() {
     for (ThermalZone& t : d_.zones) {
-      t.AreaOri = t.Aw = t.AreaOpak = t.AreaWin = t.AreaUnh = t.AreaErd = t.AreaHeat = t.AreaTot =
-          t.WinShare = t.Fs1m = t.Fs2m = t.Fs3m = t.Fsm = PerOrientation{};
+      for (PerOrientation* a :
+           {&t.AreaOri, &t.Aw, &t.AreaOpak, &t.AreaWin, &t.AreaUnh, &t.AreaErd, &t.AreaHeat,
+            &t.AreaTot, &t.WinShare, &t.Fs1m, &t.Fs2m, &t.Fs3m, &t.Fsm}) {
+        *a = PerOrientation{};
+      }
     }
   }
 
