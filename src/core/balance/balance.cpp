@@ -224,18 +224,19 @@ void transmission(Run& r) {
     const double t = std::fabs(te[m]);
     teMax = std::isnan(t) ? HUGE_VAL : std::max(teMax, t);
   }
-  // Te of the lagged months month by month, for each lag of a year the ground rows have.
-  std::array<std::array<double, monthSlots>, monthCount> laggedTe;
-  std::array<bool, monthCount> lagTaken{};
+  // Te of the lagged months month by month, for each lag the ground rows have; a lag is known by
+  // the month January sees, and the lagged month moves on with the month.
+  std::array<std::array<double, monthSlots>, monthSlots> laggedTe;
+  std::array<bool, monthSlots> lagTaken{};
   const auto lagged = [&](int betam) -> const std::array<double, monthSlots>& {
-    const int lag = (betam % monthCount + monthCount) % monthCount;
-    if (!lagTaken[lag]) {
-      for (int m = 1, k = Run::laggedMonth(1, lag); m <= monthCount; ++m, k = k % monthCount + 1) {
-        laggedTe[lag][m] = te[k];
+    const int january = Run::laggedMonth(1, betam);
+    if (!lagTaken[january]) {
+      for (int m = 1, k = january; m <= monthCount; ++m, k = k % monthCount + 1) {
+        laggedTe[january][m] = te[k];
       }
-      lagTaken[lag] = true;
+      lagTaken[january] = true;
     }
-    return laggedTe[lag];
+    return laggedTe[january];
   };
   std::array<double, monthSlots> fOf{};
   for (int i = 0; i < r.rows; ++i) {

@@ -38,11 +38,6 @@ int bufferCountOf(const Project& p) {
   return std::clamp(static_cast<int>(p.BufferCount), 0, bufferMax);
 }
 
-// Sums go into single-precision fields step by step, as the fields hold them.
-void add(float& sum, double value) {
-  AddToSingle(sum, value);
-}
-
 class Volumes {
  public:
   Volumes(ProjectData& data, MessageLines& lines)
@@ -102,13 +97,13 @@ class Volumes {
       ThermalZone& t = d_.zones[z];
       for (int i = 0; i < used_; ++i) {
         if (rows_[i].Nu != z) continue;
-        add(t.Vbrutto, grossVolume(rows_[i]));
-        add(t.AE, area(rows_[i]));
+        AddToSingle(t.Vbrutto, grossVolume(rows_[i]));
+        AddToSingle(t.AE, area(rows_[i]));
       }
       t.V = Single(static_cast<double>(t.Vbrutto) * t.Fv);
-      add(building.Vbrutto, t.Vbrutto);
-      add(building.AE, t.AE);
-      add(building.V, t.V);
+      AddToSingle(building.Vbrutto, t.Vbrutto);
+      AddToSingle(building.AE, t.AE);
+      AddToSingle(building.V, t.V);
       if (t.AE <= 0) error(noArea);
       if (t.V <= 0) error(zoneWithoutVolume);
     }
@@ -120,10 +115,10 @@ class Volumes {
       BufferZone& b = d_.bufferZones[p];
       float gross = 0;
       for (int i = 0; i < used_; ++i) {
-        if (rows_[i].Nu == bufferZoneBase + p) add(gross, grossVolume(rows_[i]));
+        if (rows_[i].Nu == bufferZoneBase + p) AddToSingle(gross, grossVolume(rows_[i]));
       }
       b.V = Single(static_cast<double>(gross) * b.Fvpu);
-      add(d_.bufferZones[0].V, b.V);
+      AddToSingle(d_.bufferZones[0].V, b.V);
       if (b.V <= 0 || b.Nupu < 1 || b.Nupu > zones_) error(badBufferZone);
     }
   }

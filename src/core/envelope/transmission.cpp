@@ -41,11 +41,6 @@ BiText numbered(const BiText& head, int n) {
   return {head.de + number, head.fr + number};
 }
 
-// Sums of areas go into single-precision fields step by step, as the fields hold them.
-void add(float& sum, float value) {
-  AddToSingle(sum, value);
-}
-
 float share(float win, float opak) {
   const double outside = static_cast<double>(opak) + win;
   return outside == 0 ? 0.f : Single(Div(win, outside));
@@ -271,36 +266,36 @@ class Envelope {
   void orientationAreas() {
     for (int n = 0; n < sortedCount_; ++n) {
       const auto [row, c, z] = sorted_[n];
-      if (facesBufferOrB(*c, *row)) add(d_.zones[z].AreaOri[row->Ori], row->A);
+      if (facesBufferOrB(*c, *row)) AddToSingle(d_.zones[z].AreaOri[row->Ori], row->A);
     }
     for (int o = 1; o <= oriMax; ++o) {
-      for (int z = 1; z <= zones_; ++z) add(d_.zones[0].AreaOri[o], d_.zones[z].AreaOri[o]);
+      for (int z = 1; z <= zones_; ++z) AddToSingle(d_.zones[0].AreaOri[o], d_.zones[z].AreaOri[o]);
     }
     for (int z = 0; z <= zones_; ++z) {
       ThermalZone& t = d_.zones[z];
-      for (int o = 1; o <= oriMax; ++o) add(t.AreaOri[0], t.AreaOri[o]);
+      for (int o = 1; o <= oriMax; ++o) AddToSingle(t.AreaOri[0], t.AreaOri[o]);
     }
   }
 
   // Zone z takes every row; the building (z = 0) leaves out the rows towards heated
   // neighbours, which are no part of its envelope.
   void classify(ThermalZone& t, bool building, int k, const Component& c, const EnvelopeRow& r) {
-    if (!building || facesBufferOrB(c, r)) add(t.AreaTot[k], r.A);
+    if (!building || facesBufferOrB(c, r)) AddToSingle(t.AreaTot[k], r.A);
     if (c.B == 1) {
       if (IsWindowOrDoor(c)) {
-        add(t.AreaWin[k], r.A);
+        AddToSingle(t.AreaWin[k], r.A);
       } else if (c.Wahl == 5) {
-        add(t.AreaErd[k], r.A);
+        AddToSingle(t.AreaErd[k], r.A);
       } else {
-        add(t.AreaOpak[k], r.A);
+        AddToSingle(t.AreaOpak[k], r.A);
       }
     } else if (c.B > 0 && c.B < 1) {
-      add(namesGround(r.Art) ? t.AreaErd[k] : t.AreaUnh[k], r.A);
+      AddToSingle(namesGround(r.Art) ? t.AreaErd[k] : t.AreaUnh[k], r.A);
     } else if (c.B == 0) {
       if (r.Tn >= bufferTn) {
-        add(t.AreaUnh[k], r.A);
+        AddToSingle(t.AreaUnh[k], r.A);
       } else if (!building) {
-        add(t.AreaHeat[k], r.A);
+        AddToSingle(t.AreaHeat[k], r.A);
       }
     }
   }
@@ -337,7 +332,7 @@ class Envelope {
       for (int k = 1; k <= oriDown; ++k) {
         for (auto area : {&ThermalZone::AreaOpak, &ThermalZone::AreaWin, &ThermalZone::AreaUnh,
                           &ThermalZone::AreaErd, &ThermalZone::AreaHeat, &ThermalZone::AreaTot}) {
-          add((t.*area)[0], (t.*area)[k]);
+          AddToSingle((t.*area)[0], (t.*area)[k]);
         }
       }
       t.WinShare[0] = share(t.AreaWin[0], t.AreaOpak[0]);
@@ -359,7 +354,7 @@ class Envelope {
       const double f2 = a * FS2c(c.Fs2, r.Ori, rot);
       const double f3 = a * c.Fs3;
       for (int zone : {z, 0}) {
-        add(d_.zones[zone].Aw[k], r.A);
+        AddToSingle(d_.zones[zone].Aw[k], r.A);
         s[0][k][zone] += f1;
         s[1][k][zone] += f2;
         s[2][k][zone] += f3;
@@ -378,8 +373,8 @@ class Envelope {
     }
     for (int z = 1; z <= zones_; ++z) {
       ThermalZone& t = d_.zones[z];
-      for (int k = 1; k <= oriUp; ++k) add(t.Aw[0], t.Aw[k]);
-      add(d_.zones[0].Aw[0], t.Aw[0]);
+      for (int k = 1; k <= oriUp; ++k) AddToSingle(t.Aw[0], t.Aw[k]);
+      AddToSingle(d_.zones[0].Aw[0], t.Aw[0]);
     }
   }
 
