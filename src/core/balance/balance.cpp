@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -240,7 +241,7 @@ void transmission(Run& r) {
   };
   std::array<double, monthSlots> fOf{};
   for (int i = 0; i < r.rows; ++i) {
-    EnvelopeRow& row = d.envelopeRows[i];
+    EnvelopeRow& row = r.row(i);
     const int z = r.zoneOf(i);
     if (z == 0) {
       // Buffer zones are no zones of the balance; their rows act through b.
@@ -525,6 +526,7 @@ BalanceOutcome NcalcBalance(ProgramState& state) {
     outcome.failure = ArithmeticErrorMessage(e, state.Language);
   }
   r.settleOtherSlots();
+  assert(balance::NotesHold(state.data));
   outcome.status = r.status;
   return outcome;
 }

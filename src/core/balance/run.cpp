@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "envelope/orientation.h"
 #include "envelope/shading.h"
@@ -20,11 +21,14 @@ Run::Run(ProgramState& s) : state(s), d(s.data), p(s.data.project) {
 
 void Run::takeRows() {
   // The envelope leaves LastRow at 0 also when row 0 is empty.
-  rows = d.envelopeRows[0].Ori >= 1 ? std::clamp<int>(p.LastRow, 0, envelopeRowMax) + 1 : 0;
+  rows = std::as_const(d.envelopeRows)[0].Ori >= 1
+             ? std::clamp<int>(p.LastRow, 0, envelopeRowMax) + 1
+             : 0;
+  list_ = d.envelopeRows.noteRange(0, rows);
   zoneRowCount_.fill(0);
   facingCount_ = 0;
   for (int i = 0; i < rows; ++i) {
-    const EnvelopeRow& r = d.envelopeRows[i];
+    const EnvelopeRow& r = list_[i];
     RowFacts& f = facts_[i];
     const Component& c = RowComponent(d, r.Art);
     f.component = &c;
@@ -48,7 +52,7 @@ void Run::takeRows() {
   std::array<bool, componentMax + 1> used{};
   for (const int c : computed.list()) used[c] = d.components[c].U != 0;
   for (int i = 0; i < rows; ++i) {
-    const int art = d.envelopeRows[i].Art;
+    const int art = list_[i].Art;
     if (art >= 1 && art <= componentMax) used[art] = true;
   }
   slots_.clear();
@@ -57,30 +61,49 @@ void Run::takeRows() {
   }
 }
 
+namespace {
+
+// What a slot the balance does not use ends with, for the steps that reached it.
+void settleSlot(Component& k, int c, const Run::Reached& reached) {
+  if (c < reached.rowSums) k.Asum = k.Lsum = k.QT = 0;
+  if (c < reached.effectiveB) k.bEff = k.B;
+  if (c < reached.netSums) k.QTnet = 0;
+}
+
+}  // namespace
+
 void Run::settleOtherSlots() {
+  std::array<bool, componentMax + 1> inUse{};
+  for (const int c : slots_) inUse[c] = true;
+  // The slots not noted hold these results from an earlier balance.
+  ComponentTable& table = d.components;
+  table.forEachNoted(1, componentMax + 1, [&](std::size_t c) {
+    if (!inUse[c]) settleSlot(table[c], static_cast<int>(c), reached);
+  });
+  // A clear slot that every step reached holds all its results now, unless a window mark stayed
+  // because the envelope stopped before clearing it.
   const int every = std::min({reached.rowSums, reached.effectiveB, reached.netSums});
-  const int end = std::max({reached.rowSums, reached.effectiveB, reached.netSums});
-  // The gaps between the slots in use: below `every` each step reached them all.
-  const auto settle = [&](int from, int to) {
-    for (int c = from; c < std::min(to, every); ++c) {
-      Component& k = d.components[c];
-      k.Asum = k.Lsum = k.QT = 0;
-      k.bEff = k.B;
-      k.QTnet = 0;
-    }
-    for (int c = std::max(from, every); c < std::min(to, end); ++c) {
-      Component& k = d.components[c];
-      if (c < reached.rowSums) k.Asum = k.Lsum = k.QT = 0;
-      if (c < reached.effectiveB) k.bEff = k.B;
-      if (c < reached.netSums) k.QTnet = 0;
-    }
-  };
-  int from = 1;
-  for (const int c : slots_) {
-    settle(from, c);
-    from = c + 1;
+  for (const int c : computed.clearSlots()) {
+    if (c < every && !inUse[c] && table[c].WinResized == 0) table.forget(c);
   }
-  settle(from, componentMax + 1);
+}
+
+bool NotesHold(const ProjectData& d) {
+  constexpr Run::Reached all{componentMax + 1, componentMax + 1, componentMax + 1};
+  for (int c = 1; c <= componentMax; ++c) {
+    if (d.components.noted(c)) continue;
+    const Component& k = d.components[c];
+    Component settled = k;
+    SetEmptyResult(settled, 0);
+    settleSlot(settled, c, all);
+    settled.WinResized = 0;
+    if (!IsClearSlot(k) || !(settled == k)) return false;
+  }
+  for (int i = 0; i <= envelopeRowMax; ++i) {
+    const EnvelopeRow& r = d.envelopeRows[i];
+    if (!d.envelopeRows.noted(i) && (r.Ori >= 1 || r.WinResized != flagFalse)) return false;
+  }
+  return true;
 }
 
 void Run::report(const BiText& text) {

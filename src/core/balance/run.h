@@ -66,7 +66,8 @@ class Run {
   // A check that failed: its text becomes the status, the balance is no longer valid.
   void report(const BiText& text);
 
-  const EnvelopeRow& row(int i) const { return d.envelopeRows[i]; }
+  const EnvelopeRow& row(int i) const { return list_[i]; }
+  EnvelopeRow& row(int i) { return list_[i]; }
   const Component& component(int i) const { return *facts_[i].component; }
   // The row's thermal zone, 0 for any other Nu.
   int zoneOf(int i) const { return facts_[i].zone; }
@@ -138,6 +139,7 @@ class Run {
     double glass;
   };
   std::array<RowFacts, envelopeRowMax + 1> facts_;
+  std::span<EnvelopeRow> list_;  // the rows in use, taken by takeRows
   // The row numbers of each zone in list order, the first zoneRowCount_[z] of byZone_[z]; taken
   // with the rows' facts, so that counting them waits for nothing.
   std::array<std::array<int, envelopeRowMax + 1>, zoneMax + 1> byZone_;
@@ -178,6 +180,10 @@ inline void DivideMonths(std::array<double, monthSlots>& q, const std::array<dou
   if (carried >> 63) [[unlikely]]
     ThrowDivisionFailure(b);
 }
+
+// What the tables' notes promise: a slot not noted is a clear slot with the empty result and
+// the results of a slot the balance does not use; a row not noted is out of use and unmarked.
+bool NotesHold(const ProjectData& d);
 
 // Σ over the zones of value × AE[z] / AE[0].
 double AEWeighted(const Run& r, const std::array<double, zoneMax + 1>& value);

@@ -47,7 +47,7 @@ void RowSummaries(Run& r) {
     }
   }
   for (int i = 0; i < r.rows; ++i) {
-    EnvelopeRow& row = d.envelopeRows[i];
+    EnvelopeRow& row = r.row(i);
     if (row.Nu > bufferZoneBase) continue;
     const int z = r.zoneOf(i);
     if (lossless[z] != 0) {

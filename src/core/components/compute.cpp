@@ -218,9 +218,11 @@ bool isEmptySlot(const Component& c) {
          !(c.Fa1 > 0) && c.R[0][0] == 0 && c.R[layerMax + 1][0] == 0;
 }
 
-// An empty slot as the editor leaves it: every field isEmptySlot reads is +0 (Fa1 not above 0).
-// Its bits tell that without a comparison per field.
-bool isClearSlot(const Component& c) {
+}  // namespace
+
+// Every field isEmptySlot reads is +0 (Fa1 not above 0): its bits tell that without a comparison
+// per field.
+bool IsClearSlot(const Component& c) {
   const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
   const std::uint32_t set = static_cast<std::uint16_t>(c.Wahl) |
                             static_cast<std::uint16_t>(c.Co[1][0]) |
@@ -229,8 +231,8 @@ bool isClearSlot(const Component& c) {
   return set == 0 && c.Bauteilbez.empty() && !(c.Fa1 > 0);
 }
 
-// What computeSteps leaves in an empty slot, field for field; `rtb` its section total.
-void setEmptyResult(Component& c, float rtb) {
+// What computeSteps leaves in an empty slot, field for field.
+void SetEmptyResult(Component& c, float rtb) {
   c.Uo = 0;
   c.Ro = 0;
   c.Ru = 0;
@@ -243,26 +245,27 @@ void setEmptyResult(Component& c, float rtb) {
   c.Umax = {0, 0};
 }
 
-}  // namespace
-
 std::optional<std::string> ComputeAllComponents(ProgramState& state, ComputedSlots* computed) {
   std::optional<std::string> failure;
   MessageLines discarded;
   if (computed != nullptr) computed->clear();
-  for (int i = 1; i <= componentMax; ++i) {
-    Component& c = state.data.components[i];
-    if (isClearSlot(c)) {
-      setEmptyResult(c, 0);
-      continue;
+  ComponentTable& slots = state.data.components;
+  slots.forEachNoted(1, componentMax + 1, [&](std::size_t slot) {
+    const int i = static_cast<int>(slot);
+    Component& c = slots[i];
+    if (IsClearSlot(c)) {
+      SetEmptyResult(c, 0);
+      if (computed != nullptr) computed->addClear(i);
+      return;
     }
     if (isEmptySlot(c)) {
-      setEmptyResult(c, Single(static_cast<double>(c.R[0][0]) + c.R[layerMax + 1][0]));
-      continue;
+      SetEmptyResult(c, Single(static_cast<double>(c.R[0][0]) + c.R[layerMax + 1][0]));
+      return;
     }
     const auto f = ComputeComponent(state, i, discarded);
     if (f && !failure) failure = f;
     if (computed != nullptr) computed->add(i);
-  }
+  });
   return failure;
 }
 

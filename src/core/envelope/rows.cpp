@@ -40,7 +40,7 @@ constexpr int remarkLength = 7;
 constexpr double maxDeduction = 9999;  // m²
 constexpr float lowestTn = -50;        // °C
 
-std::array<EnvelopeRow, envelopeRowMax + 1>& rowsOf(ProgramState& state) {
+EnvelopeTable& rowsOf(ProgramState& state) {
   return state.data.envelopeRows;
 }
 

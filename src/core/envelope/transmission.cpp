@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "envelope/orientation.h"
 #include "envelope/shading.h"
@@ -67,7 +68,7 @@ class Envelope {
 
   void run() {
     clearSummaries();
-    if (rows_[0].Ori < 1) error(noTransmission);
+    if (std::as_const(rows_)[0].Ori < 1) error(noTransmission);
     checkComponents();
     normaliseRows();
     checkRowsAfterList();
@@ -87,6 +88,8 @@ class Envelope {
   }
 
   const Component& component(const EnvelopeRow& r) const { return RowComponent(d_, r.Art); }
+  // Read without noting the slot as written.
+  const Component& slot(int c) const { return std::as_const(d_.components)[c]; }
 
   // Thermal zone 1..7 of a row; 0 for rows of buffer zones and rows without a valid zone.
   static int zoneOf(const EnvelopeRow& r) { return r.Nu >= 1 && r.Nu <= zoneMax ? r.Nu : 0; }
@@ -107,11 +110,11 @@ class Envelope {
   void checkComponents() {
     for (int n = 0; n < slotCount_; ++n) {
       const int c = slots_[n];
-      Component& k = d_.components[c];
+      const Component& k = slot(c);
       if (k.Valid != flagTrue && k.U != 0) error(numbered(wrongComponent, c));
       if (k.Wahl == 5 && k.GroundType == 3 && !hasMatchingFloor(k)) {
         error(numbered(noGroundFloor, c));
-        k.Valid = flagFalse;
+        d_.components[c].Valid = flagFalse;
       }
     }
   }
@@ -120,7 +123,7 @@ class Envelope {
   // thickness.
   bool hasMatchingFloor(const Component& wall) const {
     for (int f = 1; f <= componentMax; ++f) {
-      const Component& k = d_.components[f];
+      const Component& k = slot(f);
       if (k.Wahl == 5 && k.GroundType < 3 &&
           std::fabs(static_cast<double>(k.Deq) - wall.Deqb) < 0.2) {
         return true;
@@ -130,66 +133,50 @@ class Envelope {
   }
 
   // The list's rows take zones that exist and mark the windows of another size than their
-  // component's; every slot, empty ones too, starts without such windows.
+  // component's; every slot starts without such windows (the slots not noted have none).
   void normaliseRows() {
-    for (Component& k : d_.components) k.WinResized = 0;
+    ComponentTable& slots = d_.components;
+    slots[0].WinResized = 0;
+    slots.forEachNoted(1, componentMax + 1, [&](std::size_t c) { slots[c].WinResized = 0; });
     const int bufferLimit = bufferZoneBase + p_.BufferCount;
     int i = 0;
-    while (i <= envelopeRowMax && rows_[i].Ori >= 1) {
-      EnvelopeRow& r = rows_[i];
+    while (i <= envelopeRowMax && std::as_const(rows_)[i].Ori >= 1) ++i;
+    used_ = i;
+    list_ = rows_.noteRange(0, used_);
+    for (EnvelopeRow& r : list_) {
       if (r.Nu > bufferLimit) r.Nu = static_cast<std::int16_t>(bufferLimit);
       if (r.Nu > p_.ZoneCount && r.Nu < bufferZoneBase + 1) r.Nu = p_.ZoneCount;
       markResized(r);
-      ++i;
     }
-    used_ = i;
     const int last = i > 0 ? i - 1 : 0;
     p_.LastRow = static_cast<std::int16_t>(last);
   }
 
-  // The rows after the list are visited once: a row in use there is a gap in the list, and
-  // none of them is a resized window any more. Only rows that change are written.
+  // After the list, a row in use is a gap in the list, and no row is a resized window any more.
+  // Rows not noted are out of use and unmarked, so only the noted ones are visited; those found
+  // so are forgotten.
   void checkRowsAfterList() {
-    const auto clear = [](EnvelopeRow& r) {
-      if (r.WinResized != flagFalse) r.WinResized = flagFalse;
-    };
-    int j = used_;
-    for (const int gapFrom = p_.LastRow + 2; j < gapFrom && j <= envelopeRowMax; ++j) {
-      clear(rows_[j]);
-    }
-    if (blankFrom(j)) return;
-    for (; j <= envelopeRowMax; ++j) {
+    const int gapFrom = p_.LastRow + 2;
+    bool gap = false;
+    rows_.forEachNoted(used_, envelopeRowMax + 1, [&](std::size_t j) {
       EnvelopeRow& r = rows_[j];
-      clear(r);
-      if (r.Ori >= 1) {
-        error(numbered(gapInList, j - 1));
-        ++j;
-        break;
+      if (r.WinResized != flagFalse) r.WinResized = flagFalse;
+      if (r.Ori < 1) {
+        rows_.forget(j);
+      } else if (!gap && static_cast<int>(j) >= gapFrom) {
+        error(numbered(gapInList, static_cast<int>(j) - 1));
+        gap = true;
       }
-    }
-    for (; j <= envelopeRowMax; ++j) clear(rows_[j]);
-  }
-
-  // Rows j.. are all out of use and unmarked, as they nearly always are: one pass without a
-  // branch per row tells.
-  bool blankFrom(int j) const {
-    std::int16_t highestOri = 0;
-    unsigned marked = 0;
-#pragma GCC unroll 4
-    for (; j <= envelopeRowMax; ++j) {
-      highestOri = std::max(highestOri, rows_[j].Ori);
-      marked |= static_cast<std::uint16_t>(rows_[j].WinResized ^ flagFalse);
-    }
-    return highestOri < 1 && marked == 0;
+    });
   }
 
   void markResized(EnvelopeRow& r) {
     r.WinResized = flagFalse;
     if (r.Art < 1 || r.Art > componentMax) return;
-    Component& k = d_.components[r.Art];
+    const Component& k = slot(r.Art);
     if (k.Wahl == 1 && k.U != 0 && IsResizedWindow(k, r.Lt, r.Bh)) {
       r.WinResized = flagTrue;
-      k.WinResized = 1;
+      d_.components[r.Art].WinResized = 1;
       d_.components[0].WinResized = 1;
     }
   }
@@ -200,7 +187,7 @@ class Envelope {
 
   // Inline into the loop: the rows are many and the work of each is small.
   [[gnu::always_inline]] void computeRow(int i) {
-    EnvelopeRow& r = rows_[i];
+    EnvelopeRow& r = list_[i];
     const Component& k = component(r);
     switch (k.Wahl) {
       case 1:
@@ -248,13 +235,13 @@ class Envelope {
     const auto counts = [&](const EnvelopeRow& r) { return r.Ori <= oriMax && zoneOf(r) > 0; };
     std::array<int, orientationSlots + 1> start{};
     for (int i = 0; i < used_; ++i) {
-      if (counts(rows_[i])) ++start[rows_[i].Ori + 1];
+      if (counts(list_[i])) ++start[list_[i].Ori + 1];
     }
     for (int o = 1; o <= orientationSlots; ++o) start[o] += start[o - 1];
     sortedCount_ = start[orientationSlots];
     roofsFrom_ = start[11];
     for (int i = 0; i < used_; ++i) {
-      const EnvelopeRow& r = rows_[i];
+      const EnvelopeRow& r = list_[i];
       if (counts(r)) sorted_[start[r.Ori]++] = {&r, &component(r), zoneOf(r)};
     }
   }
@@ -315,7 +302,7 @@ class Envelope {
   bool namesGround(int art) {
     if (art < 1 || art > componentMax) return false;
     signed char& known = namesGround_[art];
-    if (known < 0) known = groundName(d_.components[art]) ? 1 : 0;
+    if (known < 0) known = groundName(slot(art)) ? 1 : 0;
     return known != 0;
   }
 
@@ -397,7 +384,7 @@ class Envelope {
   void countComponents() {
     p_.nAreaComp = p_.nPsiComp = p_.nChiComp = 0;
     for (int n = 0; n < slotCount_; ++n) {
-      const Component& k = d_.components[slots_[n]];
+      const Component& k = slot(slots_[n]);
       if (k.U == 0) continue;
       if (k.Wahl == 3) {
         ++p_.nPsiComp;
@@ -411,9 +398,10 @@ class Envelope {
 
   ProjectData& d_;
   Project& p_;
-  std::array<EnvelopeRow, envelopeRowMax + 1>& rows_;
+  EnvelopeTable& rows_;
   MessageLines& lines_;
-  int used_ = 0;  // rows 0..used_-1 form the list
+  int used_ = 0;                 // rows 0..used_-1 form the list
+  std::span<EnvelopeRow> list_;  // those rows
   // The rows of thermal zones by orientation, with their component and zone; [0, sortedCount_)
   // filled per run.
   struct SortedRow {

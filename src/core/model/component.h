@@ -52,6 +52,8 @@ struct Component {
   float Asum = 0, Lsum = 0;     // m², m or count
   float QT = 0, QTnet = 0;      // MJ/m²
   float bEff = 0;
+
+  bool operator==(const Component&) const = default;
 };
 
 }  // namespace orva

@@ -10,6 +10,7 @@
 #include "model/component.h"
 #include "model/horizon.h"
 #include "model/material.h"
+#include "model/notedtable.h"
 #include "model/rows.h"
 #include "model/standard.h"
 #include "model/zone.h"
@@ -46,14 +47,17 @@ struct Project {
   std::string UnitLabel = "MJ/m2";
 };
 
+using ComponentTable = NotedTable<Component, componentMax + 1>;
+using EnvelopeTable = NotedTable<EnvelopeRow, envelopeRowMax + 1>;
+
 // Everything one project consists of. The materials, the usage standard and the climate data
 // survive New; the rest is the building being proved.
 struct ProjectData {
   Project project;
   std::array<Material, materialMax + 1> materials;
-  std::array<Component, componentMax + 1> components;
+  ComponentTable components;
   std::array<VolumeRow, volumeRowMax + 1> volumeRows;
-  std::array<EnvelopeRow, envelopeRowMax + 1> envelopeRows;
+  EnvelopeTable envelopeRows;
   std::array<ThermalZone, zoneMax + 1> zones;
   std::array<ZoneStandard, zoneMax + 1> zoneStandards;
   std::array<ZoneBalance, zoneMax + 1> balances;

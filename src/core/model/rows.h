@@ -28,6 +28,8 @@ struct EnvelopeRow {
   Flag WinResized = flagFalse;
   std::string Bemt;
   Monthly QTm{};  // MJ per m² of zone AE; [0] = year
+
+  bool operator==(const EnvelopeRow&) const = default;
 };
 
 }  // namespace orva

@@ -1,0 +1,97 @@
+// A fixed table of project entries that notes every entry handed out for writing, so that the
+// recompute can pass over the many entries nobody touched since it last found them blank.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace orva {
+
+// Every non-const access notes what it hands out: an element by its index, the whole table by
+// an iterator, data() or fill(). Writers therefore report nothing themselves; the recompute,
+// once it has found a noted entry blank and left it as it leaves blank entries, forgets it.
+// Invariant: an entry not noted is blank as the recompute last left it. A new table has every
+// entry noted. Copies carry the notes with the entries they describe.
+template <typename T, std::size_t N>
+class NotedTable {
+ public:
+  using value_type = T;
+  using iterator = typename std::array<T, N>::iterator;
+  using const_iterator = typename std::array<T, N>::const_iterator;
+
+  NotedTable() { noteAll(); }
+
+  static constexpr std::size_t size() { return N; }
+
+  const T& operator[](std::size_t i) const { return items_[i]; }
+  // Entries in use are noted already: testing first spares the hot loops a store per access.
+  T& operator[](std::size_t i) {
+    std::uint64_t& word = noted_[i / wordBits];
+    const std::uint64_t bit = std::uint64_t{1} << (i % wordBits);
+    if ((word & bit) == 0) [[unlikely]]
+      word |= bit;
+    return items_[i];
+  }
+
+  // Entries from..to-1 noted at once and handed out together, for the loops that write the
+  // entries in use (noted already) one after the other.
+  std::span<T> noteRange(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      noted_[i / wordBits] |= std::uint64_t{1} << (i % wordBits);
+    }
+    return {items_.data() + from, to - from};
+  }
+
+  const_iterator begin() const { return items_.begin(); }
+  const_iterator end() const { return items_.end(); }
+  iterator begin() {
+    noteAll();
+    return items_.begin();
+  }
+  iterator end() {
+    noteAll();
+    return items_.end();
+  }
+  const T* data() const { return items_.data(); }
+  T* data() {
+    noteAll();
+    return items_.data();
+  }
+  void fill(const T& value) {
+    noteAll();
+    items_.fill(value);
+  }
+
+  // Every entry noted: the next recompute looks at all of them.
+  void noteAll() { noted_.fill(~std::uint64_t{0}); }
+  bool noted(std::size_t i) const { return (noted_[i / wordBits] >> (i % wordBits)) & 1; }
+  // The entry is blank as the recompute leaves blank entries.
+  void forget(std::size_t i) { noted_[i / wordBits] &= ~(std::uint64_t{1} << (i % wordBits)); }
+
+  // Calls f(i) for every noted entry from..to-1, in ascending order.
+  template <typename F>
+  void forEachNoted(std::size_t from, std::size_t to, F&& f) const {
+    for (std::size_t w = from / wordBits; w * wordBits < to; ++w) {
+      std::uint64_t bits = noted_[w];
+      while (bits != 0) {
+        const std::size_t i = w * wordBits + std::countr_zero(bits);
+        bits &= bits - 1;
+        if (i >= to) return;
+        if (i >= from) f(i);
+      }
+    }
+  }
+
+  friend bool operator==(const NotedTable& a, const NotedTable& b) { return a.items_ == b.items_; }
+
+ private:
+  static constexpr std::size_t wordBits = 64;
+
+  std::array<T, N> items_{};
+  std::array<std::uint64_t, (N + wordBits - 1) / wordBits> noted_;
+};
+
+}  // namespace orva
