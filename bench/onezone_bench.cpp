@@ -35,17 +35,25 @@ std::unique_ptr<orva::ProgramState> singleFamilyHouse() {
   return state;
 }
 
+// After the first balance, the 886 rows after the list and the 138 empty slots are known blank
+// until something writes them; /1 notes every row and slot before each balance, as after opening
+// the file or turning the building, so that each balance looks at all of them again.
 void BM_NcalcBalanceSingleFamilyHouse(benchmark::State& st) {
   const auto state = singleFamilyHouse();
   if (orva::NcalcBalance(*state).failure || state->data.project.Valid != orva::flagTrue) {
     st.SkipWithError("the example does not balance");
     return;
   }
+  const bool everything = st.range(0) != 0;
   for (auto _ : st) {
+    if (everything) {
+      state->data.components.noteAll();
+      state->data.envelopeRows.noteAll();
+    }
     benchmark::DoNotOptimize(orva::NcalcBalance(*state));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_NcalcBalanceSingleFamilyHouse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NcalcBalanceSingleFamilyHouse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -73,19 +73,18 @@ void settleSlot(Component& k, int c, const Run::Reached& reached) {
 }  // namespace
 
 void Run::settleOtherSlots() {
-  std::array<bool, componentMax + 1> inUse{};
+  std::array<bool, componentMax + 1> inUse{}, clear{};
   for (const int c : slots_) inUse[c] = true;
-  // The slots not noted hold these results from an earlier balance.
-  ComponentTable& table = d.components;
-  table.forEachNoted(1, componentMax + 1, [&](std::size_t c) {
-    if (!inUse[c]) settleSlot(table[c], static_cast<int>(c), reached);
-  });
+  for (const int c : computed.clearSlots()) clear[c] = true;
   // A clear slot that every step reached holds all its results now, unless a window mark stayed
-  // because the envelope stopped before clearing it.
+  // because the envelope stopped before clearing it; the slots not noted hold them from before.
   const int every = std::min({reached.rowSums, reached.effectiveB, reached.netSums});
-  for (const int c : computed.clearSlots()) {
-    if (c < every && !inUse[c] && table[c].WinResized == 0) table.forget(c);
-  }
+  ComponentTable& table = d.components;
+  table.forgetWhere(1, componentMax + 1, [&](std::size_t c, Component& k) {
+    if (inUse[c]) return false;
+    settleSlot(k, static_cast<int>(c), reached);
+    return clear[c] && static_cast<int>(c) < every && k.WinResized == 0;
+  });
 }
 
 bool NotesHold(const ProjectData& d) {

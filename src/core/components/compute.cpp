@@ -250,9 +250,8 @@ std::optional<std::string> ComputeAllComponents(ProgramState& state, ComputedSlo
   MessageLines discarded;
   if (computed != nullptr) computed->clear();
   ComponentTable& slots = state.data.components;
-  slots.forEachNoted(1, componentMax + 1, [&](std::size_t slot) {
+  slots.forEachNoted(1, componentMax + 1, [&](std::size_t slot, Component& c) {
     const int i = static_cast<int>(slot);
-    Component& c = slots[i];
     if (IsClearSlot(c)) {
       SetEmptyResult(c, 0);
       if (computed != nullptr) computed->addClear(i);

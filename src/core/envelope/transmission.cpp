@@ -137,7 +137,7 @@ class Envelope {
   void normaliseRows() {
     ComponentTable& slots = d_.components;
     slots[0].WinResized = 0;
-    slots.forEachNoted(1, componentMax + 1, [&](std::size_t c) { slots[c].WinResized = 0; });
+    slots.forEachNoted(1, componentMax + 1, [](std::size_t, Component& k) { k.WinResized = 0; });
     const int bufferLimit = bufferZoneBase + p_.BufferCount;
     int i = 0;
     while (i <= envelopeRowMax && std::as_const(rows_)[i].Ori >= 1) ++i;
@@ -153,20 +153,26 @@ class Envelope {
   }
 
   // After the list, a row in use is a gap in the list, and no row is a resized window any more.
-  // Rows not noted are out of use and unmarked, so only the noted ones are visited; those found
-  // so are forgotten.
+  // Rows not noted are out of use and unmarked, so only the noted ones are visited, and those
+  // found so are forgotten. Nearly always that is all of them: one pass that writes no row tells.
   void checkRowsAfterList() {
+    bool seen = false;
+    rows_.forgetWhere(used_, envelopeRowMax + 1, [&](std::size_t, const EnvelopeRow& r) {
+      const bool blank = r.Ori < 1 && r.WinResized == flagFalse;
+      seen |= !blank;
+      return blank;
+    });
+    if (!seen) return;
     const int gapFrom = p_.LastRow + 2;
     bool gap = false;
-    rows_.forEachNoted(used_, envelopeRowMax + 1, [&](std::size_t j) {
-      EnvelopeRow& r = rows_[j];
+    rows_.forgetWhere(used_, envelopeRowMax + 1, [&](std::size_t j, EnvelopeRow& r) {
       if (r.WinResized != flagFalse) r.WinResized = flagFalse;
-      if (r.Ori < 1) {
-        rows_.forget(j);
-      } else if (!gap && static_cast<int>(j) >= gapFrom) {
+      if (r.Ori < 1) return true;
+      if (!gap && static_cast<int>(j) >= gapFrom) {
         error(numbered(gapInList, static_cast<int>(j) - 1));
         gap = true;
       }
+      return false;
     });
   }
 

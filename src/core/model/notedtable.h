@@ -71,24 +71,58 @@ class NotedTable {
   // The entry is blank as the recompute leaves blank entries.
   void forget(std::size_t i) { noted_[i / wordBits] &= ~(std::uint64_t{1} << (i % wordBits)); }
 
-  // Calls f(i) for every noted entry from..to-1, in ascending order.
+  // Calls f(i, entry) for every noted entry from..to-1, in ascending order; the entries are
+  // noted already, so handing them out notes nothing more.
   template <typename F>
-  void forEachNoted(std::size_t from, std::size_t to, F&& f) const {
-    for (std::size_t w = from / wordBits; w * wordBits < to; ++w) {
-      std::uint64_t bits = noted_[w];
-      while (bits != 0) {
-        const std::size_t i = w * wordBits + std::countr_zero(bits);
-        bits &= bits - 1;
-        if (i >= to) return;
-        if (i >= from) f(i);
-      }
-    }
+  void forEachNoted(std::size_t from, std::size_t to, F&& f) {
+    walk(
+        from, to,
+        [&](std::size_t i) {
+          f(i, items_[i]);
+          return false;
+        },
+        [](std::size_t, std::uint64_t) {});
+  }
+  // The same, forgetting the entries for which f returns true; a word of notes is written once.
+  template <typename F>
+  void forgetWhere(std::size_t from, std::size_t to, F&& f) {
+    walk(
+        from, to, [&](std::size_t i) { return f(i, items_[i]); },
+        [&](std::size_t w, std::uint64_t chosen) { noted_[w] &= ~chosen; });
   }
 
   friend bool operator==(const NotedTable& a, const NotedTable& b) { return a.items_ == b.items_; }
 
  private:
   static constexpr std::size_t wordBits = 64;
+
+  // f(i) for the noted entries from..to-1 in ascending order; the entries of a word for which f
+  // returned true go to done(word, bits) once the word is through. Without a branch on f's
+  // answer, the entries are read one after the other as fast as memory gives them.
+  template <typename F, typename Done>
+  void walk(std::size_t from, std::size_t to, F&& f, Done&& done) const {
+    for (std::size_t w = from / wordBits; w * wordBits < to; ++w) {
+      const std::size_t first = w * wordBits;
+      std::uint64_t bits = noted_[w];
+      if (from > first) bits &= ~std::uint64_t{0} << (from - first);
+      if (to < first + wordBits) bits &= (std::uint64_t{1} << (to - first)) - 1;
+      std::uint64_t chosen = 0;
+      if (bits == ~std::uint64_t{0}) {
+        // A word noted throughout is walked by index, without finding each entry's bit first.
+        for (std::size_t k = 0; k < wordBits; ++k) {
+          chosen |= static_cast<std::uint64_t>(f(first + k)) << k;
+        }
+        bits = 0;
+      }
+      while (bits != 0) {
+        const std::uint64_t bit = bits & (~bits + 1);
+        const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(bits));
+        bits ^= bit;
+        chosen |= bit & (std::uint64_t{0} - static_cast<std::uint64_t>(f(i)));
+      }
+      if (chosen != 0) done(w, chosen);
+    }
+  }
 
   std::array<T, N> items_{};
   std::array<std::uint64_t, (N + wordBits - 1) / wordBits> noted_;

@@ -11,9 +11,9 @@ namespace {
 
 using Table = NotedTable<int, 130>;  // three words of notes, the last one partly used
 
-std::vector<std::size_t> notedBetween(const Table& t, std::size_t from, std::size_t to) {
+std::vector<std::size_t> notedBetween(Table t, std::size_t from, std::size_t to) {
   std::vector<std::size_t> seen;
-  t.forEachNoted(from, to, [&](std::size_t i) { seen.push_back(i); });
+  t.forEachNoted(from, to, [&](std::size_t i, int&) { seen.push_back(i); });
   return seen;
 }
 
@@ -53,6 +53,33 @@ TEST(NotedTable, NotesWhatItHandsOutForWriting) {
   EXPECT_EQ(all([](Table& u) { (void)u.data(); }), 130u);
   EXPECT_EQ(all([](Table& u) { u.fill(0); }), 130u);
   EXPECT_EQ(all([](Table& u) { u.noteAll(); }), 130u);
+}
+
+// Words noted throughout are walked by index, the others bit by bit: both forget what f chose,
+// only within from..to-1.
+TEST(NotedTable, ForgetsTheEntriesChosen) {
+  for (const bool throughout : {true, false}) {
+    SCOPED_TRACE(throughout);
+    Table t;
+    if (!throughout) t.forget(70);
+    std::vector<std::size_t> visited;
+    t.forgetWhere(3, 129, [&](std::size_t i, int& entry) {
+      visited.push_back(i);
+      entry = 1;
+      return i % 2 == 0;
+    });
+    EXPECT_EQ(visited.size(), throughout ? 126u : 125u);
+    EXPECT_EQ(visited.front(), 3u);
+    EXPECT_EQ(visited.back(), 128u);
+    EXPECT_EQ(std::as_const(t)[128], 1);
+    const std::vector<std::size_t> left = notedBetween(t, 0, 130);
+    std::vector<std::size_t> expected = {0, 1, 2};
+    for (std::size_t i = 3; i < 129; i += 2) {
+      if (i != 70) expected.push_back(i);
+    }
+    expected.push_back(129);
+    EXPECT_EQ(left, expected);
+  }
 }
 
 TEST(NotedTable, CopiesCarryTheNotesAndCompareByEntries) {
