@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "model/appstate.h"
@@ -25,6 +26,13 @@ struct WindowPlacement {
   float FontSize = 0;
 };
 
+// A component name and whether it names a door, as last read for its slot: the recompute reads a
+// name again only when it changed.
+struct DoorNameReading {
+  std::string name;
+  bool door = false;
+};
+
 struct ProgramState {
   std::int16_t Language = 0;                 // 0 German, any other value French
   std::string ProgramTag;                    // set at start-up
@@ -36,6 +44,7 @@ struct ProgramState {
   std::map<std::string, WindowPlacement> placements;  // by window name
   std::string programFolder;
   char decimalSeparator = '.';  // of the user's locale, for typed numbers
+  std::array<std::optional<DoorNameReading>, componentMax + 1> doorNames;
 
   bool french() const { return Language != 0; }
   const std::string& text(const BiText& t) const { return t.get(Language); }
