@@ -161,12 +161,6 @@ void computeLayers(ProgramState& state, Component& c, MessageLines& lines) {
   if (c.Ru > 0 && Div(c.Ro, c.Ru) > 1.5) lines.setWarning(texts::roRu);
 }
 
-bool namesDoor(ProgramState& state, int i, const std::string& name) {
-  std::optional<DoorNameReading>& reading = state.doorNames[i];
-  if (!reading || reading->name != name) reading = DoorNameReading{name, IsDoorName(name)};
-  return reading->door;
-}
-
 void computeSteps(ProgramState& state, int i, MessageLines& lines, bool editorActive) {
   Component& c = state.data.components[i];
   c.Valid = flagTrue;
@@ -207,10 +201,10 @@ void computeSteps(ProgramState& state, int i, MessageLines& lines, bool editorAc
     if (editorActive) lines.setError(texts::badU);
   }
   if (c.g > 0 && c.Fa1 <= 0) FailComponent(c, lines, texts::gNeedsFf);
-  c.IsDoor =
-      (c.Wahl == 0 || c.Wahl == 1 || c.Wahl == 2) && c.g == 0 && namesDoor(state, i, c.Bauteilbez)
-          ? 1
-          : 0;
+  c.IsDoor = (c.Wahl == 0 || c.Wahl == 1 || c.Wahl == 2) && c.g == 0 &&
+                     ReadName(state.doorNames[i], c.Bauteilbez, IsDoorName)
+                 ? 1
+                 : 0;
   const bool opaqueAgainstAir =
       c.B == 1 && c.Wahl != 3 && c.Wahl != 4 && c.IsDoor == 0 && c.g == 0 && c.U > 0.405;
   if (((c.B > 0 && c.U > 2.405) || opaqueAgainstAir) && c.U > 0 && c.U < 25) {

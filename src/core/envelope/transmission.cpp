@@ -47,16 +47,20 @@ float share(float win, float opak) {
   return outside == 0 ? 0.f : Single(Div(win, outside));
 }
 
-bool groundName(const Component& c) {
-  const UpperText upper(c.Bauteilbez);
+bool groundName(const std::string& name) {
+  const UpperText upper(name);
   return upper.contains("ERD") || upper.contains("TERR");
 }
 
 class Envelope {
  public:
-  Envelope(ProjectData& data, MessageLines& lines,
+  Envelope(ProjectData& data, NameReadings& groundNames, MessageLines& lines,
            std::optional<std::span<const std::int16_t>> computed)
-      : d_(data), p_(data.project), rows_(data.envelopeRows), lines_(lines) {
+      : d_(data),
+        p_(data.project),
+        rows_(data.envelopeRows),
+        groundNames_(groundNames),
+        lines_(lines) {
     if (computed) {
       for (const int c : *computed) slots_[slotCount_++] = c;
     } else {
@@ -304,11 +308,12 @@ class Envelope {
     }
   }
 
-  // Read from the name of the components that rows name, once each.
+  // Read from the name of the components that rows name, once each; a name is read again only
+  // when it changed since the last recompute.
   bool namesGround(int art) {
     if (art < 1 || art > componentMax) return false;
     signed char& known = namesGround_[art];
-    if (known < 0) known = groundName(slot(art)) ? 1 : 0;
+    if (known < 0) known = ReadName(groundNames_[art], slot(art).Bauteilbez, groundName) ? 1 : 0;
     return known != 0;
   }
 
@@ -405,6 +410,7 @@ class Envelope {
   ProjectData& d_;
   Project& p_;
   EnvelopeTable& rows_;
+  NameReadings& groundNames_;
   MessageLines& lines_;
   int used_ = 0;                 // rows 0..used_-1 form the list
   std::span<EnvelopeRow> list_;  // those rows
@@ -462,7 +468,7 @@ std::optional<std::string> NcalcEnvelope(ProgramState& state, MessageLines& line
   p.TransValid = flagTrue;
   lines.clear();
   try {
-    Envelope(state.data, lines, computed).run();
+    Envelope(state.data, state.groundNames, lines, computed).run();
   } catch (const ArithmeticError& e) {
     p.TransValid = flagFalse;
     p.Valid = flagFalse;

@@ -26,12 +26,20 @@ struct WindowPlacement {
   float FontSize = 0;
 };
 
-// A component name and whether it names a door, as last read for its slot: the recompute reads a
-// name again only when it changed.
-struct DoorNameReading {
+// A component name and what a rule found in it (a door, ground), as last read for its slot: the
+// recompute reads a name again only when it changed.
+struct NameReading {
   std::string name;
-  bool door = false;
+  bool found = false;
 };
+using NameReadings = std::array<std::optional<NameReading>, componentMax + 1>;
+
+// What `rule` finds in `name`, taken from `reading` while the name is the one read last.
+inline bool ReadName(std::optional<NameReading>& reading, const std::string& name,
+                     bool (*rule)(const std::string&)) {
+  if (!reading || reading->name != name) reading = NameReading{name, rule(name)};
+  return reading->found;
+}
 
 struct ProgramState {
   std::int16_t Language = 0;                 // 0 German, any other value French
@@ -44,7 +52,7 @@ struct ProgramState {
   std::map<std::string, WindowPlacement> placements;  // by window name
   std::string programFolder;
   char decimalSeparator = '.';  // of the user's locale, for typed numbers
-  std::array<std::optional<DoorNameReading>, componentMax + 1> doorNames;
+  NameReadings doorNames, groundNames;
 
   bool french() const { return Language != 0; }
   const std::string& text(const BiText& t) const { return t.get(Language); }

@@ -577,6 +577,16 @@ TEST(EnvelopeSummaries, UnheatedSideGoesToEarthByTheComponentName) {
     EXPECT_FLOAT_EQ(e.zone(1).AreaUnh[10], c.earth ? 0 : 20);
     EXPECT_FLOAT_EQ(e.zone(0).AreaErd[10], c.earth ? 20 : 0);
   }
+  // Renamed between two recomputes of one project: the new name counts.
+  Envelope e;
+  e.components({test::layered(0.3f, 0.5f, "")});
+  e.rows({row(10, 1, 4, 5)});
+  for (const Case& c : {cases[0], cases[4], cases[2], cases[5]}) {
+    SCOPED_TRACE(c.name);
+    e.state->data.components[1].Bauteilbez = c.name;
+    e.run();
+    EXPECT_FLOAT_EQ(e.zone(1).AreaErd[10], c.earth ? 20 : 0);
+  }
 }
 
 TEST(EnvelopeSummaries, MainOrientation) {
