@@ -55,6 +55,8 @@ using EnvelopeTable = NotedTable<EnvelopeRow, envelopeRowMax + 1>;
 struct ProjectData {
   Project project;
   std::array<Material, materialMax + 1> materials;
+  // Written only through the tables' own access (see NotedTable): a reference kept across a
+  // recompute and written after it would go unnoticed by the next one.
   ComponentTable components;
   std::array<VolumeRow, volumeRowMax + 1> volumeRows;
   EnvelopeTable envelopeRows;
