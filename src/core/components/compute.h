@@ -23,19 +23,19 @@ std::optional<std::string> ComputeComponent(ProgramState& state, int i, MessageL
 // result with no section total.
 class ComputedSlots {
  public:
-  void clear() { count_ = clearCount_ = 0; }
+  void clear() { count_ = clearedCount_ = 0; }
   void add(int slot) { slots_[count_++] = static_cast<std::int16_t>(slot); }
-  void addClear(int slot) { clear_[clearCount_++] = static_cast<std::int16_t>(slot); }
+  void addClear(int slot) { cleared_[clearedCount_++] = static_cast<std::int16_t>(slot); }
   std::span<const std::int16_t> list() const {
     return {slots_.data(), static_cast<std::size_t>(count_)};
   }
   std::span<const std::int16_t> clearSlots() const {
-    return {clear_.data(), static_cast<std::size_t>(clearCount_)};
+    return {cleared_.data(), static_cast<std::size_t>(clearedCount_)};
   }
 
  private:
-  std::array<std::int16_t, componentMax> slots_, clear_;
-  int count_ = 0, clearCount_ = 0;
+  std::array<std::int16_t, componentMax> slots_, cleared_;
+  int count_ = 0, clearedCount_ = 0;
 };
 
 // An empty slot as the editor leaves it, and the result the computation gives an empty slot

@@ -11,14 +11,13 @@
 namespace orva {
 
 // Every non-const access notes what it hands out: an element by its index, the whole table by
-// an iterator, data() or fill(). Writers therefore report nothing themselves; the recompute,
+// an iterator or fill(). Writers therefore report nothing themselves; the recompute,
 // once it has found a noted entry blank and left it as it leaves blank entries, forgets it.
 // Invariant: an entry not noted is blank as the recompute last left it. A new table has every
 // entry noted. Copies carry the notes with the entries they describe.
 template <typename T, std::size_t N>
 class NotedTable {
  public:
-  using value_type = T;
   using iterator = typename std::array<T, N>::iterator;
   using const_iterator = typename std::array<T, N>::const_iterator;
 
@@ -30,18 +29,15 @@ class NotedTable {
   // Entries in use are noted already: testing first spares the hot loops a store per access.
   T& operator[](std::size_t i) {
     std::uint64_t& word = noted_[i / wordBits];
-    const std::uint64_t bit = std::uint64_t{1} << (i % wordBits);
-    if ((word & bit) == 0) [[unlikely]]
-      word |= bit;
+    if ((word & bitOf(i)) == 0) [[unlikely]]
+      word |= bitOf(i);
     return items_[i];
   }
 
   // Entries from..to-1 noted at once and handed out together, for the loops that write the
   // entries in use (noted already) one after the other.
   std::span<T> noteRange(std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      noted_[i / wordBits] |= std::uint64_t{1} << (i % wordBits);
-    }
+    for (std::size_t i = from; i < to; ++i) noted_[i / wordBits] |= bitOf(i);
     return {items_.data() + from, to - from};
   }
 
@@ -55,11 +51,6 @@ class NotedTable {
     noteAll();
     return items_.end();
   }
-  const T* data() const { return items_.data(); }
-  T* data() {
-    noteAll();
-    return items_.data();
-  }
   void fill(const T& value) {
     noteAll();
     items_.fill(value);
@@ -67,40 +58,15 @@ class NotedTable {
 
   // Every entry noted: the next recompute looks at all of them.
   void noteAll() { noted_.fill(~std::uint64_t{0}); }
-  bool noted(std::size_t i) const { return (noted_[i / wordBits] >> (i % wordBits)) & 1; }
-  // The entry is blank as the recompute leaves blank entries.
-  void forget(std::size_t i) { noted_[i / wordBits] &= ~(std::uint64_t{1} << (i % wordBits)); }
+  bool noted(std::size_t i) const { return (noted_[i / wordBits] & bitOf(i)) != 0; }
 
-  // Calls f(i, entry) for every noted entry from..to-1, in ascending order; the entries are
-  // noted already, so handing them out notes nothing more.
-  template <typename F>
-  void forEachNoted(std::size_t from, std::size_t to, F&& f) {
-    walk(
-        from, to,
-        [&](std::size_t i) {
-          f(i, items_[i]);
-          return false;
-        },
-        [](std::size_t, std::uint64_t) {});
-  }
-  // The same, forgetting the entries for which f returns true; a word of notes is written once.
+  // Calls f(i, entry) for every noted entry from..to-1, in ascending order, and forgets those
+  // for which f returns true (found blank as the recompute leaves blank entries). The entries are
+  // noted already, so handing them out notes nothing more; a word of notes is written once.
+  // Without a branch on f's answer, the entries are read one after the other as fast as memory
+  // gives them.
   template <typename F>
   void forgetWhere(std::size_t from, std::size_t to, F&& f) {
-    walk(
-        from, to, [&](std::size_t i) { return f(i, items_[i]); },
-        [&](std::size_t w, std::uint64_t chosen) { noted_[w] &= ~chosen; });
-  }
-
-  friend bool operator==(const NotedTable& a, const NotedTable& b) { return a.items_ == b.items_; }
-
- private:
-  static constexpr std::size_t wordBits = 64;
-
-  // f(i) for the noted entries from..to-1 in ascending order; the entries of a word for which f
-  // returned true go to done(word, bits) once the word is through. Without a branch on f's
-  // answer, the entries are read one after the other as fast as memory gives them.
-  template <typename F, typename Done>
-  void walk(std::size_t from, std::size_t to, F&& f, Done&& done) const {
     for (std::size_t w = from / wordBits; w * wordBits < to; ++w) {
       const std::size_t first = w * wordBits;
       std::uint64_t bits = noted_[w];
@@ -110,7 +76,7 @@ class NotedTable {
       if (bits == ~std::uint64_t{0}) {
         // A word noted throughout is walked by index, without finding each entry's bit first.
         for (std::size_t k = 0; k < wordBits; ++k) {
-          chosen |= static_cast<std::uint64_t>(f(first + k)) << k;
+          chosen |= static_cast<std::uint64_t>(f(first + k, items_[first + k])) << k;
         }
         bits = 0;
       }
@@ -118,11 +84,25 @@ class NotedTable {
         const std::uint64_t bit = bits & (~bits + 1);
         const std::size_t i = first + static_cast<std::size_t>(std::countr_zero(bits));
         bits ^= bit;
-        chosen |= bit & (std::uint64_t{0} - static_cast<std::uint64_t>(f(i)));
+        chosen |= bit & (std::uint64_t{0} - static_cast<std::uint64_t>(f(i, items_[i])));
       }
-      if (chosen != 0) done(w, chosen);
+      noted_[w] &= ~chosen;
     }
   }
+  // The same, forgetting nothing.
+  template <typename F>
+  void forEachNoted(std::size_t from, std::size_t to, F&& f) {
+    forgetWhere(from, to, [&](std::size_t i, T& entry) {
+      f(i, entry);
+      return false;
+    });
+  }
+
+  friend bool operator==(const NotedTable& a, const NotedTable& b) { return a.items_ == b.items_; }
+
+ private:
+  static constexpr std::size_t wordBits = 64;
+  static constexpr std::uint64_t bitOf(std::size_t i) { return std::uint64_t{1} << (i % wordBits); }
 
   std::array<T, N> items_{};
   std::array<std::uint64_t, (N + wordBits - 1) / wordBits> noted_;

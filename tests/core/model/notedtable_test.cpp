@@ -19,7 +19,7 @@ std::vector<std::size_t> notedBetween(Table t, std::size_t from, std::size_t to)
 
 Table withNothingNoted() {
   Table t;
-  for (std::size_t i = 0; i < t.size(); ++i) t.forget(i);
+  t.forgetWhere(0, t.size(), [](std::size_t, int&) { return true; });
   return t;
 }
 
@@ -50,7 +50,6 @@ TEST(NotedTable, NotesWhatItHandsOutForWriting) {
     return notedBetween(u, 0, 130).size();
   };
   EXPECT_EQ(all([](Table& u) { (void)u.begin(); }), 130u);
-  EXPECT_EQ(all([](Table& u) { (void)u.data(); }), 130u);
   EXPECT_EQ(all([](Table& u) { u.fill(0); }), 130u);
   EXPECT_EQ(all([](Table& u) { u.noteAll(); }), 130u);
 }
@@ -61,7 +60,7 @@ TEST(NotedTable, ForgetsTheEntriesChosen) {
   for (const bool throughout : {true, false}) {
     SCOPED_TRACE(throughout);
     Table t;
-    if (!throughout) t.forget(70);
+    if (!throughout) t.forgetWhere(70, 71, [](std::size_t, int&) { return true; });
     std::vector<std::size_t> visited;
     t.forgetWhere(3, 129, [&](std::size_t i, int& entry) {
       visited.push_back(i);
