@@ -44,19 +44,25 @@ double depthFactor(float zue) {
   return 1.2;
 }
 
-bool deviates(const Run& r) {
-  const ProjectData& d = r.d;
-  const std::string& remark = d.climate.Bemmet;
-  const std::string& title = d.standard.CategoryName[0];
-  if (!contains(remark, "unveraendert")) return true;
+// What the remark and the title say, as the texts are now.
+const EditionReading& readEditions(ProgramState& state) {
+  const std::string& remark = state.data.climate.Bemmet;
+  const std::string& title = state.data.standard.CategoryName[0];
+  std::optional<EditionReading>& reading = state.editions;
+  if (reading && reading->remark == remark && reading->title == title) return *reading;
   // SIA 380/1:2009 and 2016 work with the SIA 2028 data of 2008, re-issued unchanged in 2010.
   const bool currentClimate = NamesCurrentClimateEdition(remark, false);
-  if (!currentClimate && (contains(title, "SIA 380/1:2009") || contains(title, "380/1:2016"))) {
-    return true;
-  }
-  if (currentClimate && !contains(title, "380/1:2009") && !contains(title, "380/1:2016")) {
-    return true;
-  }
+  const bool namesDeviate =
+      !contains(remark, "unveraendert") ||
+      (!currentClimate && (contains(title, "SIA 380/1:2009") || contains(title, "380/1:2016"))) ||
+      (currentClimate && !contains(title, "380/1:2009") && !contains(title, "380/1:2016"));
+  reading = EditionReading{remark, title, Uses2016Rule(title), namesDeviate};
+  return *reading;
+}
+
+bool deviates(const Run& r) {
+  const ProjectData& d = r.d;
+  if (readEditions(r.state).namesDeviate) return true;
   // The other slots have no loss.
   for (const int c : r.slots()) {
     const Component& k = d.components[c];
@@ -72,15 +78,14 @@ bool deviates(const Run& r) {
 
 }  // namespace
 
-bool Uses2016Rule(const ProjectData& d) {
-  const std::string& title = d.standard.CategoryName[0];
+bool Uses2016Rule(const std::string& title) {
   return !contains(title, "380/1:2009") && !contains(title, "380/1:2007") &&
          !contains(title, "380/1:2001");
 }
 
 bool LimitValues(Run& r) {
   ProjectData& d = r.d;
-  const bool rule2016 = Uses2016Rule(d);
+  const bool rule2016 = readEditions(r.state).rule2016;
   double total = 0;
   for (int z = 1; z <= r.zones; ++z) {
     double ath = 0;

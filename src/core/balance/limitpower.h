@@ -13,7 +13,8 @@ bool LimitValues(Run& r);
 // After both passes: Project.Deviations, Qw and Pw, PT, PV, Ph, H, Phspez and Ph,li.
 void DeviationsAndPower(Run& r);
 
-// The 2016 edition of the standard and later count every area with b > 0 fully in Ath.
-bool Uses2016Rule(const ProjectData& d);
+// The 2016 edition of the standard and later (by the title of the standard data) count every
+// area with b > 0 fully in Ath.
+bool Uses2016Rule(const std::string& title);
 
 }  // namespace orva::balance

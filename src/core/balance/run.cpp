@@ -2,6 +2,9 @@
 #include "balance/run.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -49,15 +52,18 @@ void Run::takeRows() {
         c.Wahl == 1 ? FFF(r.Art, c.Bmau, c.Hmau, c.Bglas, c.Hglas, c.Anzglas, r.Lt, r.Bh) : c.Fa1;
   }
 
-  std::array<bool, componentMax + 1> used{};
+  std::array<bool, (componentMax + 8) / 8 * 8> used{};  // slots 0..150, padded to eights
   for (const int c : computed.list()) used[c] = d.components[c].U != 0;
   for (int i = 0; i < rows; ++i) {
     const int art = list_[i].Art;
     if (art >= 1 && art <= componentMax) used[art] = true;
   }
+  // A project uses a few of the slots: eight at a time, the unused ones are passed over at once.
   slots_.clear();
-  for (int c = 1; c <= componentMax; ++c) {
-    if (used[c]) slots_.push_back(c);
+  for (int from = 0; from < static_cast<int>(used.size()); from += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, &used[from], 8);
+    for (; eight != 0; eight &= eight - 1) slots_.push_back(from + std::countr_zero(eight) / 8);
   }
 }
 

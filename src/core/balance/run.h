@@ -38,7 +38,9 @@ class Run {
   int buffers = 0;                        // buffer zones 1..buffers
   int rows = 0;                           // envelope rows 0..rows-1
   std::array<double, monthSlots> days{};  // [1..12]
-  MonthTable Gr{};                        // radiation by the rotation state, MJ/m²
+  // Radiation by the rotation state, MJ/m², months 1..12 and codes 1..18: filled before it is
+  // read, as are the other tables below that are not cleared here.
+  MonthTable Gr;
   std::array<double, zoneMax + 1> HT{};   // Σ H × bEff of the zone's rows, W/K
   // The zones' monthly transmission before months without loss were cleared, and those months
   // (bit m of each zone) in the pass before.
@@ -107,8 +109,8 @@ class Run {
   void prepareSolar();
   // Per zone and month, Σ of the rows' gains per m² of AE [MJ/m²]: opaque rows against outside
   // air (Gr × A × U × Re × Fabs × P / AE), and glazing not facing down (Gr × A × 0.9 × g × glass
-  // fraction × P, times gPu behind a buffer zone, / AE).
-  std::array<std::array<double, monthSlots>, zoneMax + 1> opaqueSun{}, windowSun{};
+  // fraction × P, times gPu behind a buffer zone, / AE). Zones 1..zones.
+  std::array<std::array<double, monthSlots>, zoneMax + 1> opaqueSun, windowSun;
   // The rows of thermal zones that gain from the sun or face a buffer zone, in list order, with
   // all the sun each returns to its zone in month m before utilisation [MJ per month]: its
   // glazing, what it absorbs towards a buffer zone, and what it absorbs towards outside air. The

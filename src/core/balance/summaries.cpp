@@ -60,7 +60,9 @@ void RowSummaries(Run& r) {
     row.QTm[0] = Single(year);
   }
 
-  std::array<double, componentMax + 1> area{}, length{}, loss{};
+  // Only the used slots' sums are read, and every row in use names a used slot or none.
+  std::array<double, componentMax + 1> area, length, loss;
+  for (const int c : r.slots()) area[c] = length[c] = loss[c] = 0;
   std::array<double, orientationSlots> byOri{};
   for (int i = 0; i < r.rows; ++i) {
     const EnvelopeRow& row = r.row(i);
@@ -97,7 +99,7 @@ void RowSummaries(Run& r) {
 
 void NetSummaries(Run& r) {
   ProjectData& d = r.d;
-  std::array<double, componentMax + 1> net{};
+  std::array<double, componentMax + 1> net;  // the used slots' sums, set below
   std::array<double, orientationSlots> netOri{};
   for (const int c : r.slots()) net[c] = d.components[c].QT;
   for (int o = 1; o <= oriMax; ++o) netOri[o] = r.p.QTori[o];

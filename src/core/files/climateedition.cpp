@@ -6,11 +6,11 @@
 namespace orva {
 
 bool NamesCurrentClimateEdition(const std::string& remark, bool ignoreCase) {
-  const std::string text = ignoreCase ? UpperCase(remark) : remark;
-  for (const char* edition : {"SIA 2028:2008", "SIA 2028:2010"}) {
-    if (text.find(edition) != std::string::npos) return true;
-  }
-  return false;
+  const auto names = [](const std::string& text) {
+    return text.find("SIA 2028:2008") != std::string::npos ||
+           text.find("SIA 2028:2010") != std::string::npos;
+  };
+  return ignoreCase ? names(UpperCase(remark)) : names(remark);
 }
 
 }  // namespace orva

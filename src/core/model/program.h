@@ -41,6 +41,14 @@ inline bool ReadName(std::optional<NameReading>& reading, const std::string& nam
   return reading->found;
 }
 
+// The climate data's remark and the standard's title, and what the limit values read in them:
+// read again only when either text changed.
+struct EditionReading {
+  std::string remark, title;
+  bool rule2016 = false;      // the title names none of the earlier editions
+  bool namesDeviate = false;  // the climate data do not belong to the standard's edition
+};
+
 struct ProgramState {
   std::int16_t Language = 0;                 // 0 German, any other value French
   std::string ProgramTag;                    // set at start-up
@@ -53,6 +61,7 @@ struct ProgramState {
   std::string programFolder;
   char decimalSeparator = '.';  // of the user's locale, for typed numbers
   NameReadings doorNames, groundNames;
+  std::optional<EditionReading> editions;
 
   bool french() const { return Language != 0; }
   const std::string& text(const BiText& t) const { return t.get(Language); }

@@ -64,8 +64,9 @@ TEST(LimitValues, EditionRuleOfTheThermalEnvelope) {
     SCOPED_TRACE(c.title);
     auto s = test::oneZoneHouse();
     ProjectData& d = s->data;
+    NcalcBalance(*s);  // with the house's own title, which must not stay in force
     d.standard.CategoryName[0] = c.title;
-    EXPECT_EQ(balance::Uses2016Rule(d), c.rule2016);
+    EXPECT_EQ(balance::Uses2016Rule(d.standard.CategoryName[0]), c.rule2016);
     d.components[3] = test::entered(0.3f, 0.7f, "Decke gegen Keller");
     d.components[4] = test::entered(0.6f, 0, "Wand gegen Nachbar");
     d.components[5] = test::groundSlab(d);
@@ -260,6 +261,8 @@ TEST(Deviations, FromTheStandardProofConditions) {
   for (const DeviationCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto s = test::oneZoneHouse();
+    // Balanced once before: a remark or title changed since must be read again.
+    ASSERT_FALSE(NcalcBalance(*s).failure);
     s->data.project.Deviations = toFlag(!c.deviates);
     c.setup(s->data);
     const BalanceOutcome out = NcalcBalance(*s);
