@@ -175,17 +175,39 @@ bool zonePreliminaries(Run& r) {
   return true;
 }
 
-// The months from..12 of the building: Σ over the zones of value × AE[z] / AE[0], as AEWeighted
-// adds them.
+// Month m of the building: Σ over the zones of value × AE[z] / AE[0], as AEWeighted adds them.
+void weighMonth(Run& r, Monthly ZoneBalance::*field, int m) {
+  auto& zb = r.d.balances;
+  double sum = 0;
+  for (int z = 1; z <= r.zones; ++z) sum += Div((zb[z].*field)[m] * r.AE(z), r.AE(0));
+  (zb[0].*field)[m] = Single(sum);
+}
+
+// The months from..12 of the building.
 void weighZones(Run& r, Monthly ZoneBalance::*field, int from) {
+  if (from == 0) weighMonth(r, field, 0);
   auto& zb = r.d.balances;
   const double ae0 = r.AE(0);
-  Monthly& building = zb[0].*field;
-  for (int m = from; m <= monthCount; ++m) {
-    double sum = 0;
-    for (int z = 1; z <= r.zones; ++z) sum += Div((zb[z].*field)[m] * r.AE(z), ae0);
-    building[m] = Single(sum);
+  if (ae0 != 0) {
+    std::array<double, monthSlots> sum{};
+    balance::MonthChecks checks;
+    for (int z = 1; z <= r.zones; ++z) {
+      const Monthly& value = zb[z].*field;
+      const double ae = r.AE(z);
+      // Loops of one kind each, which the compiler works out two months at a time.
+      std::array<double, monthSlots> share;
+      for (int m = 1; m <= monthCount; ++m) share[m] = value[m] * ae / ae0;
+      for (int m = 1; m <= monthCount; ++m) checks.quotient(share[m]);
+      for (int m = 1; m <= monthCount; ++m) sum[m] += share[m];
+    }
+    for (int m = 1; m <= monthCount; ++m) checks.single(sum[m]);
+    if (!checks.failed()) {
+      Monthly& building = zb[0].*field;
+      for (int m = 1; m <= monthCount; ++m) building[m] = static_cast<float>(sum[m]);
+      return;
+    }
   }
+  for (int m = 1; m <= monthCount; ++m) weighMonth(r, field, m);
 }
 
 // Annual sums per zone, then the building's months and year weighted by AE.

@@ -59,11 +59,12 @@ void Run::takeRows() {
     if (art >= 1 && art <= componentMax) used[art] = true;
   }
   // A project uses a few of the slots: eight at a time, the unused ones are passed over at once.
-  slots_.clear();
+  slotCount_ = 0;
   for (int from = 0; from < static_cast<int>(used.size()); from += 8) {
     std::uint64_t eight;
     std::memcpy(&eight, &used[from], 8);
-    for (; eight != 0; eight &= eight - 1) slots_.push_back(from + std::countr_zero(eight) / 8);
+    for (; eight != 0; eight &= eight - 1)
+      slots_[slotCount_++] = from + std::countr_zero(eight) / 8;
   }
 }
 
@@ -80,7 +81,7 @@ void settleSlot(Component& k, int c, const Run::Reached& reached) {
 
 void Run::settleOtherSlots() {
   std::array<bool, componentMax + 1> inUse{}, clear{};
-  for (const int c : slots_) inUse[c] = true;
+  for (const int c : slots()) inUse[c] = true;
   for (const int c : computed.clearSlots()) clear[c] = true;
   // A clear slot that every step reached holds all its results now, unless a window mark stayed
   // because the envelope stopped before clearing it; the slots not noted hold them from before.

@@ -41,7 +41,7 @@ class Run {
   // Radiation by the rotation state, MJ/m², months 1..12 and codes 1..18: filled before it is
   // read, as are the other tables below that are not cleared here.
   MonthTable Gr;
-  std::array<double, zoneMax + 1> HT{};   // Σ H × bEff of the zone's rows, W/K
+  std::array<double, zoneMax + 1> HT{};  // Σ H × bEff of the zone's rows, W/K
   // The zones' monthly transmission before months without loss were cleared, and those months
   // (bit m of each zone) in the pass before.
   std::array<Monthly, zoneMax + 1> zoneLoss{};
@@ -57,7 +57,9 @@ class Run {
   // The components with a U-value or named by a row in use, in ascending order. Every other
   // slot ends the balance with fixed results (no area, length or loss, bEff = B), written once
   // by settleOtherSlots as far as the balance got; until then nothing reads them.
-  const std::vector<int>& slots() const { return slots_; }
+  std::span<const int> slots() const {
+    return {slots_.data(), static_cast<std::size_t>(slotCount_)};
+  }
   // How far each step that writes every slot got, at most: the other slots below these numbers
   // take that step's result (a failure stops a step at the slot it could not store).
   struct Reached {
@@ -148,7 +150,8 @@ class Run {
   std::array<int, zoneMax + 1> zoneRowCount_{};
   std::array<int, envelopeRowMax + 1> facing_;
   int facingCount_ = 0;
-  std::vector<int> slots_;
+  std::array<int, componentMax> slots_;  // [0, slotCount_) filled by takeRows
+  int slotCount_ = 0;
   std::vector<SunnyRow> sunny_;
 };
 
@@ -164,22 +167,40 @@ inline void StoreMonths(Monthly& out, const std::array<double, monthSlots>& valu
   }
 }
 
-// q[m] = Div(a[m], b) for the months 1..12, divided side by side and checked together: the
-// divisions do not depend on each other and a failure names b alone, so which month fails first
-// does not matter as long as nothing is stored before the check.
+// Checks of months worked out side by side, which do not depend on each other: each value is
+// checked as it comes, and a failure is known only at the end. Where it failed, the step runs
+// again month by month with the checks of every value, from the state it started with, and
+// fails where it always did; so nothing may be stored before `failed()` is asked.
+class MonthChecks {
+ public:
+  // A quotient must be a finite number.
+  void quotient(double q) { add(q, 0x7FF); }
+  // A value to store as a single: from 2^127 on it may not fit (the largest single lies below
+  // 2^128), which the month-by-month check then tells exactly.
+  void single(double x) { add(x, 1023 + 127); }
+  bool failed() const { return (carried_ >> 63) != 0; }
+
+ private:
+  // Adding 2048 - from to the exponent carries into the sign bit just when the exponent is
+  // `from` or more: one addition and one bitwise or for each value, all months at once.
+  void add(double x, std::uint64_t from) {
+    constexpr std::uint64_t exponent = 0x7FF0000000000000u;
+    carried_ |= (std::bit_cast<std::uint64_t>(x) & exponent) + ((0x800 - from) << 52);
+  }
+  std::uint64_t carried_ = 0;
+};
+
+// q[m] = Div(a[m], b) for the months 1..12, divided side by side and checked together: a failure
+// names b alone, so which month fails first does not matter as long as nothing is stored before
+// the check.
 inline void DivideMonths(std::array<double, monthSlots>& q, const std::array<double, monthSlots>& a,
                          double b) {
   if (b == 0) [[unlikely]]
     ThrowDivisionFailure(b);
   for (int m = 1; m < monthSlots; ++m) q[m] = a[m] / b;
-  // Infinity and NaN have every exponent bit set: adding one to the exponent then carries into
-  // the sign bit, for all months at once in integer lanes.
-  constexpr std::uint64_t exponent = 0x7FF0000000000000u, exponentOne = 0x0010000000000000u;
-  std::uint64_t carried = 0;
-  for (int m = 1; m < monthSlots; ++m) {
-    carried |= (std::bit_cast<std::uint64_t>(q[m]) & exponent) + exponentOne;
-  }
-  if (carried >> 63) [[unlikely]]
+  MonthChecks checks;
+  for (int m = 1; m < monthSlots; ++m) checks.quotient(q[m]);
+  if (checks.failed()) [[unlikely]]
     ThrowDivisionFailure(b);
 }
 

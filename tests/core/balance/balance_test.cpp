@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -201,8 +204,8 @@ TEST(Balance, TransmissionFollowsTheComponentsB) {
          return (t - c.Te[0] + 0.8 * (c.Te[0] - c.Te[4]) + dd) * f(h, m);
        }},
       // The editor keeps the lag within 0..6; a stored lag beyond still names a month.
-      {"ground lag beyond a year", [](ProjectData& d) { return test::groundSlab(d, 15, 0.8f); },
-       0, 2,
+      {"ground lag beyond a year", [](ProjectData& d) { return test::groundSlab(d, 15, 0.8f); }, 0,
+       2,
        [&](double t, double dd, double h, const ClimateData& c, int m) {
          return (t - c.Te[0] + 0.8 * (c.Te[0] - c.Te[11]) + dd) * f(h, m);
        }},
@@ -597,6 +600,51 @@ TEST(Balance, MonthsDividedTogetherAsOneByOne) {
       ADD_FAILURE() << "no error";
     } catch (const ArithmeticError& e) {
       EXPECT_EQ(e.description, c.expected);
+    }
+  }
+}
+
+// Months checked together may pass only what the one-by-one checks pass: a finite quotient, a
+// value that fits a single. Everything well inside passes, so the side-by-side way is the one
+// taken; what it leaves to the one-by-one way is only the edge next to the largest single.
+TEST(Balance, MonthChecksPassOnlyWhatTheSingleChecksPass) {
+  const auto quotientFails = [](double x) {
+    balance::MonthChecks c;
+    c.quotient(1.0);
+    c.quotient(x);
+    c.quotient(-2.5);
+    return c.failed();
+  };
+  const auto singleFails = [](double x) {
+    balance::MonthChecks c;
+    c.single(x);
+    c.single(0.0);
+    return c.failed();
+  };
+  const double below127 = std::nextafter(std::ldexp(1.0, 127), 0.0);
+  for (const double x : {0.0, -0.0, 1e-310, 1.0, -3e37, below127, -below127, 1e300, -DBL_MAX}) {
+    EXPECT_FALSE(quotientFails(x)) << x;
+  }
+  for (const double x : {HUGE_VAL, -HUGE_VAL, std::nan("")}) EXPECT_TRUE(quotientFails(x)) << x;
+  for (const double x : {0.0, -0.0, 1e-310, 1.0, -3e37, below127, -below127}) {
+    EXPECT_FALSE(singleFails(x)) << x;
+  }
+  for (const double x :
+       {std::ldexp(1.0, 127), double{FLT_MAX}, -double{FLT_MAX}, 1e39, HUGE_VAL, std::nan("")}) {
+    EXPECT_TRUE(singleFails(x)) << x;
+  }
+  // Random bit patterns, every exponent: what passes, the exact checks pass.
+  std::uint64_t state = 0x9E3779B97F4A7C15u;
+  for (int n = 0; n < 200000; ++n) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    const double x = std::bit_cast<double>(state);
+    if (!quotientFails(x)) {
+      ASSERT_TRUE(std::isfinite(x)) << x;
+    }
+    if (!singleFails(x)) {
+      ASSERT_LE(std::fabs(x), FLT_MAX) << x;
     }
   }
 }
