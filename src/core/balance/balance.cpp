@@ -229,7 +229,8 @@ void weighMonths(Run& r, Monthly ZoneBalance::*field) {
 
 void transmission(Run& r) {
   ProjectData& d = r.d;
-  const Monthly& te = d.climate.Te;
+  std::array<double, monthSlots> te;
+  std::copy(d.climate.Te.begin(), d.climate.Te.end(), te.begin());
   std::array<std::array<double, monthSlots>, zoneMax + 1> qt{};
   // F depends on the month only through its length, and the year has three of them.
   std::array<double, monthSlots> lengths{};
@@ -282,10 +283,10 @@ void transmission(Run& r) {
       fOf[k] = Div(lengths[k] * mjPerWattDay * row.H, r.AE(z));
       fMax = std::max(fMax, std::fabs(fOf[k]));
     }
-    std::array<double, monthSlots> f{};
+    std::array<double, monthSlots> f;  // months 1..12
     for (int m = 1; m <= monthCount; ++m) f[m] = fOf[lengthOf[m]];
     // The temperature difference of each month, taken with the b of the row where it has one.
-    std::array<double, monthSlots> loss{};
+    std::array<double, monthSlots> loss;  // months 1..12
     double b = 1;
     if (c.B == 1 && c.Wahl == 5) {
       // The ground lags behind the air and swings less: Famp of the monthly deviation of the
@@ -303,8 +304,10 @@ void transmission(Run& r) {
     } else if (c.B == 0) {
       const double dt = t - row.Tn + dth;
       for (int m = 1; m <= monthCount; ++m) loss[m] = dt * f[m];
+    } else {
+      // Any other b loses nothing.
+      for (int m = 1; m <= monthCount; ++m) loss[m] = 0;
     }
-    // Any other b loses nothing.
     // No month's loss can be larger than this, whatever kind of row it is.
     const double bound =
         (std::fabs(t) + (1 + 2 * std::fabs(c.Famp)) * teMax + std::fabs(row.Tn) + std::fabs(dth)) *
