@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "balance/buffer.h"
 #include "balance/limitpower.h"
@@ -391,42 +392,103 @@ void effectiveB(Run& r) {
   }
 }
 
+// What the gains store for a zone's months, kept apart from the zone's balance until all are in.
+struct GainMonths {
+  Monthly Qiel, Qip, Qs, gamma, tau, etag, Qg, Qug;
+};
+
+// The gains of zone z in three steps per month; `out` takes what each step stores and is read
+// back in later steps, as the zone's balance is (in holds the losses and the sun before).
+class ZoneGains {
+ public:
+  ZoneGains(Run& r, int z) : r_(r), z_(z), zs_(r.d.zoneStandards[z]), in_(r.d.balances[z]) {}
+
+  template <class Out>
+  void gained(Out& out, int m) {
+    out.Qiel[m] = Single(static_cast<double>(zs_.Eel[m]) * zs_.fel);
+    out.Qip[m] =
+        Single(Div(static_cast<double>(zs_.Qp) * zs_.tp * 3600 * r_.days[m], zs_.Ap) / 1e6);
+    out.Qs[m] = Single(static_cast<double>(in_.Qsres[m]) + in_.QsOpak[m] + r_.windowSun[z_][m]);
+    gained_[m] = static_cast<double>(out.Qiel[m]) + out.Qip[m] + out.Qs[m];
+    lost_[m] = static_cast<double>(in_.QT[m]) + in_.Qv[m];
+    if (lost_[m] <= 0) {
+      out.gamma[m] = out.tau[m] = out.etag[m] = 0;
+      return;
+    }
+    out.gamma[m] = Single(Div(gained_[m], lost_[m]));
+    // The heat capacity over the hourly loss coefficients of transmission and air.
+    const double dt = static_cast<double>(zs_.Ti) + zs_.dTi - r_.d.climate.Te[m];
+    if (dt == 0) {
+      out.tau[m] = 0;
+      return;
+    }
+    const double ae = r_.AE(z_);
+    const double airPerHour = Div(Div(Div(in_.Qv[m] * ae * 1e6, dt), r_.days[m]), 24);
+    out.tau[m] = Single(Div(static_cast<double>(zs_.CAE) * r_.p.UnitFactor * ae * 1e6,
+                            r_.HT[z_] * 3600 + airPerHour));
+  }
+
+  template <class Out>
+  void utilised(Out& out, int m) {
+    if (lost_[m] <= 0) return;
+    const double a = zs_.tau0 > 0 ? zs_.a0 + Div(out.tau[m], zs_.tau0) : 0;
+    out.etag[m] = Single(balance::UtilisationFactor(out.gamma[m], a, zs_.gamma0, zs_.m));
+  }
+
+  template <class Out>
+  void used(Out& out, int m) {
+    out.Qg[m] = Single(gained_[m]);
+    out.Qug[m] = Single(static_cast<double>(out.Qg[m]) * out.etag[m]);
+  }
+
+ private:
+  Run& r_;
+  int z_;
+  const ZoneStandard& zs_;
+  const ZoneBalance& in_;
+  std::array<double, monthSlots> gained_, lost_;
+};
+
+// Step by step over all months: the months do not wait for each other then. Stores nothing and
+// answers false where a step fails, which only the month-by-month order tells exactly: the
+// months it leaves stored and the error it names.
+bool gainsSideBySide(ZoneGains& steps, ZoneBalance& zb) {
+  GainMonths out;
+  try {
+    for (int m = 1; m <= monthCount; ++m) steps.gained(out, m);
+    for (int m = 1; m <= monthCount; ++m) steps.utilised(out, m);
+    for (int m = 1; m <= monthCount; ++m) steps.used(out, m);
+  } catch (const ArithmeticError&) {
+    return false;
+  }
+  for (auto [to, from] : {std::pair{&zb.Qiel, &out.Qiel},
+                          {&zb.Qip, &out.Qip},
+                          {&zb.Qs, &out.Qs},
+                          {&zb.gamma, &out.gamma},
+                          {&zb.tau, &out.tau},
+                          {&zb.etag, &out.etag},
+                          {&zb.Qg, &out.Qg},
+                          {&zb.Qug, &out.Qug}}) {
+    std::copy(from->begin() + 1, from->end(), to->begin() + 1);
+  }
+  return true;
+}
+
 void gains(Run& r) {
   ProjectData& d = r.d;
   for (int z = 1; z <= r.zones; ++z) {
     for (int m = 1; m <= monthCount; ++m) d.balances[z].QsOpak[m] = Single(r.opaqueSun[z][m]);
   }
-
-  const Monthly& te = d.climate.Te;
   for (int z = 1; z <= r.zones; ++z) {
     ZoneStandard& zs = d.zoneStandards[z];
     ZoneBalance& zb = d.balances[z];
-    const double ae = r.AE(z);
     if (zs.gamma0 < 1) zs.gamma0 = static_cast<float>(gamma0Replacement);
+    ZoneGains steps(r, z);
+    if (gainsSideBySide(steps, zb)) continue;
     for (int m = 1; m <= monthCount; ++m) {
-      zb.Qiel[m] = Single(static_cast<double>(zs.Eel[m]) * zs.fel);
-      zb.Qip[m] = Single(Div(static_cast<double>(zs.Qp) * zs.tp * 3600 * r.days[m], zs.Ap) / 1e6);
-      zb.Qs[m] = Single(static_cast<double>(zb.Qsres[m]) + zb.QsOpak[m] + r.windowSun[z][m]);
-      const double gained = static_cast<double>(zb.Qiel[m]) + zb.Qip[m] + zb.Qs[m];
-      const double lost = static_cast<double>(zb.QT[m]) + zb.Qv[m];
-      if (lost <= 0) {
-        zb.gamma[m] = zb.tau[m] = zb.etag[m] = 0;
-      } else {
-        zb.gamma[m] = Single(Div(gained, lost));
-        // The heat capacity over the hourly loss coefficients of transmission and air.
-        const double dt = static_cast<double>(zs.Ti) + zs.dTi - te[m];
-        if (dt == 0) {
-          zb.tau[m] = 0;
-        } else {
-          const double airPerHour = Div(Div(Div(zb.Qv[m] * ae * 1e6, dt), r.days[m]), 24);
-          zb.tau[m] = Single(Div(static_cast<double>(zs.CAE) * r.p.UnitFactor * ae * 1e6,
-                                 r.HT[z] * 3600 + airPerHour));
-        }
-        const double a = zs.tau0 > 0 ? zs.a0 + Div(zb.tau[m], zs.tau0) : 0;
-        zb.etag[m] = Single(balance::UtilisationFactor(zb.gamma[m], a, zs.gamma0, zs.m));
-      }
-      zb.Qg[m] = Single(gained);
-      zb.Qug[m] = Single(static_cast<double>(zb.Qg[m]) * zb.etag[m]);
+      steps.gained(zb, m);
+      steps.utilised(zb, m);
+      steps.used(zb, m);
     }
   }
 }

@@ -684,6 +684,38 @@ TEST(Balance, OverflowStopsAtTheMonthThatDoesNotFit) {
   }
 }
 
+// The gains stop at the first value that does not fit, month by month: here the persons' heat of
+// the one 31-day month, after the electricity of that month. The months before hold this run's
+// gains, the rest what they held before.
+TEST(Balance, GainsStopWhereTheMonthByMonthOrderFails) {
+  auto s = test::oneZoneHouse();
+  ProjectData& d = s->data;
+  s->MonthDays.fill(30);
+  s->MonthDays[7] = 31;
+  ZoneStandard& zs = d.zoneStandards[1];
+  // 30 days of persons' heat just fit a single, 31 do not.
+  zs.Qp = 70;
+  zs.tp = 12;
+  zs.Ap = static_cast<float>(70.0 * 12 * 3600 / 1e6 / (3.38e38 / 30));
+  ZoneBalance& b = d.balances[1];
+  const std::vector<Monthly*> fields{&b.Qiel, &b.Qip, &b.Qs, &b.gamma, &b.tau, &b.etag, &b.Qg,
+                                     &b.Qug};
+  for (Monthly* f : fields) f->fill(777);
+  const BalanceOutcome out = NcalcBalance(*s);
+  ASSERT_TRUE(out.failure);
+  EXPECT_EQ(*out.failure, "Fehler Überlauf");
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_EQ(b.Qiel[m] == 777, m > 7);
+    for (Monthly* f : fields) {
+      if (f != &b.Qiel) {
+        EXPECT_EQ((*f)[m] == 777, m >= 7);
+      }
+    }
+  }
+  EXPECT_GT(b.Qip[6], 1e38);
+}
+
 TEST(Balance, RunsAgainWithTheSameResults) {
   auto s = test::bufferHouse();
   ASSERT_FALSE(NcalcBalance(*s).failure);
