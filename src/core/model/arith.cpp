@@ -22,21 +22,20 @@ std::int16_t Int16(double x) {
   return *v;
 }
 
-double Sqrt(double x) {
-  if (!(x >= 0)) throw ArithmeticError{arithErrors::invalidArgument};
-  return std::sqrt(x);
+void ThrowInvalidArgument() {
+  throw ArithmeticError{arithErrors::invalidArgument};
 }
 
 double Pow(double x, double y) {
   const double r = std::pow(x, y);
-  if (std::isnan(r)) throw ArithmeticError{arithErrors::invalidArgument};
+  if (std::isnan(r)) ThrowInvalidArgument();
   if (!std::isfinite(r))
     throw ArithmeticError{x == 0 ? arithErrors::divisionByZero : arithErrors::overflow};
   return r;
 }
 
 double Ln(double x) {
-  if (!(x > 0)) throw ArithmeticError{arithErrors::invalidArgument};
+  if (!(x > 0)) ThrowInvalidArgument();
   return std::log(x);
 }
 

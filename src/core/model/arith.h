@@ -67,9 +67,15 @@ inline void AddToSingle(float& sum, float value) {
 // x as an int16 with halves to the even neighbour; throws overflow when out of range.
 std::int16_t Int16(double x);
 
+[[noreturn]] void ThrowInvalidArgument();
+
 // Square root, power and logarithm that throw invalidArgument where the result is not a real
-// number.
-double Sqrt(double x);
+// number. The square root inline, as the radiation takes a few dozen per balance.
+inline double Sqrt(double x) {
+  if (!(x >= 0)) [[unlikely]]
+    ThrowInvalidArgument();
+  return std::sqrt(x);
+}
 double Pow(double x, double y);
 // Natural logarithm; throws invalidArgument for 0 and negative arguments.
 double Ln(double x);
