@@ -7,6 +7,8 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 #include "balance/buffer.h"
@@ -82,7 +84,11 @@ void inputChecks(Run& r) {
 
 // The station supplies E, S, W, N and horizontal; the diagonals are the geometric means of
 // their neighbours, the 45° roofs a mix of horizontal and the two facades they lie between.
+// Completed radiation completes to itself: the radiation the last balance left is taken as it is.
 void completeRadiation(Run& r) {
+  std::optional<std::array<PerOrientation, monthSlots>>& completed = r.state.completedRadiation;
+  const auto& radiation = r.d.climate.G;
+  if (completed && std::memcmp(completed->data(), radiation.data(), sizeof radiation) == 0) return;
   for (int m = 1; m <= monthCount; ++m) {
     PerOrientation& g = r.d.climate.G[m];
     const auto mean = [&](int a, int b) { return Single(Sqrt(static_cast<double>(g[a]) * g[b])); };
@@ -96,6 +102,7 @@ void completeRadiation(Run& r) {
       g[10 + a] = Single(0.75 * g[oriUp] + 0.375 * g[a] - 0.125 * g[opposite]);
     }
   }
+  completed = radiation;
 }
 
 // A half step of rotation shows each facade between its own direction and the next one.

@@ -62,6 +62,8 @@ struct ProgramState {
   char decimalSeparator = '.';  // of the user's locale, for typed numbers
   NameReadings doorNames, groundNames;
   std::optional<EditionReading> editions;
+  // The climate's radiation as the last balance completed it.
+  std::optional<std::array<PerOrientation, monthSlots>> completedRadiation;
 
   bool french() const { return Language != 0; }
   const std::string& text(const BiText& t) const { return t.get(Language); }

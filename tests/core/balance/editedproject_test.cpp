@@ -1,6 +1,7 @@
 // The balance passes over the envelope rows and component slots that nobody handed out for
-// writing since the last balance found them blank. Whatever is edited in between, the results
-// must be those of a balance that looks at every row and slot.
+// writing since the last balance found them blank, and keeps what it read in names, titles and
+// the completed radiation while they stay as they were. Whatever is edited in between, the
+// results must be those of a balance that looks at everything afresh.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -55,7 +56,7 @@ std::string written(const ProgramState& s) {
   return out.bytes();
 }
 
-TEST(EditedProject, BalancesAsWhenEveryRowAndSlotIsLookedAt) {
+TEST(EditedProject, BalancesAsWhenEverythingIsLookedAtAfresh) {
   const auto baseline = balancedOnce();
   ASSERT_TRUE(balance::NotesHold(baseline->data));
   const int empty = firstForgottenSlot(baseline->data);
@@ -88,6 +89,14 @@ TEST(EditedProject, BalancesAsWhenEveryRowAndSlotIsLookedAt) {
       {"a row named an empty slot",
        [&](ProjectData& d) { d.envelopeRows[7].Art = static_cast<std::int16_t>(empty); }},
       {"the list emptied", [](ProjectData& d) { d.envelopeRows[0].Ori = 0; }},
+      {"the station's radiation of one month and facade (even codes are the station's)",
+       [](ProjectData& d) { d.climate.G[1][4] *= 1.5f; }},
+      {"a completed radiation overwritten", [](ProjectData& d) { d.climate.G[7][11] = 0; }},
+      {"the climate's remark", [](ProjectData& d) { d.climate.Bemmet = "Eigene Daten"; }},
+      {"the standard's edition",
+       [](ProjectData& d) { d.standard.CategoryName[0] = "SIA 380/1:2009"; }},
+      {"a component renamed a door",
+       [](ProjectData& d) { d.components[d.envelopeRows[2].Art].Bauteilbez = "Haustüre"; }},
   };
   for (const auto& [what, edit] : edits) {
     SCOPED_TRACE(what);
@@ -96,6 +105,10 @@ TEST(EditedProject, BalancesAsWhenEveryRowAndSlotIsLookedAt) {
     auto scratch = std::make_unique<ProgramState>(*edited);
     scratch->data.components.noteAll();
     scratch->data.envelopeRows.noteAll();
+    scratch->doorNames = {};
+    scratch->groundNames = {};
+    scratch->editions.reset();
+    scratch->completedRadiation.reset();
     // Twice: the second balance starts from what the first one forgot.
     for (int round = 1; round <= 2; ++round) {
       SCOPED_TRACE(round);
