@@ -191,33 +191,6 @@ void weighMonth(Run& r, Monthly ZoneBalance::*field, int m) {
   (zb[0].*field)[m] = Single(sum);
 }
 
-// The months from..12 of the building.
-void weighZones(Run& r, Monthly ZoneBalance::*field, int from) {
-  if (from == 0) weighMonth(r, field, 0);
-  auto& zb = r.d.balances;
-  const double ae0 = r.AE(0);
-  if (ae0 != 0) {
-    std::array<double, monthSlots> sum{};
-    balance::MonthChecks checks;
-    for (int z = 1; z <= r.zones; ++z) {
-      const Monthly& value = zb[z].*field;
-      const double ae = r.AE(z);
-      // Loops of one kind each, which the compiler works out two months at a time.
-      std::array<double, monthSlots> share;
-      for (int m = 1; m <= monthCount; ++m) share[m] = value[m] * ae / ae0;
-      for (int m = 1; m <= monthCount; ++m) checks.quotient(share[m]);
-      for (int m = 1; m <= monthCount; ++m) sum[m] += share[m];
-    }
-    for (int m = 1; m <= monthCount; ++m) checks.single(sum[m]);
-    if (!checks.failed()) {
-      Monthly& building = zb[0].*field;
-      for (int m = 1; m <= monthCount; ++m) building[m] = static_cast<float>(sum[m]);
-      return;
-    }
-  }
-  for (int m = 1; m <= monthCount; ++m) weighMonth(r, field, m);
-}
-
 // Annual sums per zone, then the building's months and year weighted by AE.
 void aggregate(Run& r, Monthly ZoneBalance::*field) {
   auto& zb = r.d.balances;
@@ -227,12 +200,74 @@ void aggregate(Run& r, Monthly ZoneBalance::*field) {
     for (int m = 1; m <= monthCount; ++m) year += v[m];
     v[0] = Single(year);
   }
-  weighZones(r, field, 0);
+  for (int m = 0; m <= monthCount; ++m) weighMonth(r, field, m);
 }
 
 // The building's monthly value of a ratio is the AE-weighted mean of the zones' ratios.
 void weighMonths(Run& r, Monthly ZoneBalance::*field) {
-  weighZones(r, field, 1);
+  for (int m = 1; m <= monthCount; ++m) weighMonth(r, field, m);
+}
+
+enum class Weighing { Annual, Monthly };
+
+// Several fields side by side: the sums of one field wait for each other, those of different
+// fields and months do not. Stores nothing and answers false where a value would not pass its
+// check, which only the field-by-field order tells exactly (what it leaves stored, the error).
+template <std::size_t N>
+bool weighSideBySide(Run& r, const std::array<Monthly ZoneBalance::*, N>& fields, Weighing kind) {
+  auto& zb = r.d.balances;
+  const bool annual = kind == Weighing::Annual;
+  const double ae0 = r.AE(0);
+  if (ae0 == 0) return false;
+  // The zones' years, each summed month by month, the fields interleaved.
+  std::array<std::array<float, zoneMax + 1>, N> year;
+  for (int z = 1; annual && z <= r.zones; ++z) {
+    std::array<double, N> sum{};
+    for (int m = 1; m <= monthCount; ++m) {
+      for (std::size_t f = 0; f < N; ++f) sum[f] += (zb[z].*fields[f])[m];
+    }
+    for (std::size_t f = 0; f < N; ++f) {
+      if (!(std::fabs(sum[f]) < 0x1p127)) return false;
+      year[f][z] = static_cast<float>(sum[f]);
+    }
+  }
+  // The building: the zones' shares added zone by zone, months 0..12 at once.
+  std::array<std::array<double, monthSlots>, N> building{};
+  balance::MonthChecks checks;
+  for (int z = 1; z <= r.zones; ++z) {
+    const double ae = r.AE(z);
+    for (std::size_t f = 0; f < N; ++f) {
+      Monthly value = zb[z].*fields[f];
+      value[0] = annual ? year[f][z] : 0.f;
+      std::array<double, monthSlots> share;
+      for (int m = 0; m < monthSlots; ++m) share[m] = value[m] * ae / ae0;
+      for (int m = 0; m < monthSlots; ++m) checks.quotient(share[m]);
+      for (int m = 0; m < monthSlots; ++m) building[f][m] += share[m];
+    }
+  }
+  for (const auto& months : building) {
+    for (const double v : months) checks.single(v);
+  }
+  if (checks.failed()) return false;
+  for (std::size_t f = 0; f < N; ++f) {
+    for (int z = 1; annual && z <= r.zones; ++z) (zb[z].*fields[f])[0] = year[f][z];
+    Monthly& b = zb[0].*fields[f];
+    for (int m = annual ? 0 : 1; m < monthSlots; ++m) b[m] = static_cast<float>(building[f][m]);
+  }
+  return true;
+}
+
+// The fields one after the other, as aggregate or weighMonths takes each.
+template <std::size_t N>
+void weigh(Run& r, const std::array<Monthly ZoneBalance::*, N>& fields, Weighing kind) {
+  if (weighSideBySide(r, fields, kind)) return;
+  for (const auto field : fields) {
+    if (kind == Weighing::Annual) {
+      aggregate(r, field);
+    } else {
+      weighMonths(r, field);
+    }
+  }
 }
 
 void transmission(Run& r) {
@@ -366,9 +401,7 @@ void clearMonths(Run& r, const std::array<std::uint16_t, zoneMax + 1>& months) {
 }
 
 void lossTotals(Run& r, Airflow airflow) {
-  aggregate(r, &ZoneBalance::QT);
-  aggregate(r, &ZoneBalance::Qv);
-  aggregate(r, &ZoneBalance::QvPu);
+  weigh(r, std::array{&ZoneBalance::QT, &ZoneBalance::Qv, &ZoneBalance::QvPu}, Weighing::Annual);
   if (airflow == Airflow::Standard) {
     for (int z = 0; z <= r.zones; ++z) r.d.balances[z].QvStd = r.d.balances[z].Qv[0];
   }
@@ -501,13 +534,12 @@ void gains(Run& r) {
 }
 
 void gainTotals(Run& r, Airflow airflow) {
-  for (auto field : {&ZoneBalance::Qiel, &ZoneBalance::Qip, &ZoneBalance::QsOpak,
-                     &ZoneBalance::Qsres, &ZoneBalance::Qs, &ZoneBalance::Qg, &ZoneBalance::Qug}) {
-    aggregate(r, field);
-  }
-  weighMonths(r, &ZoneBalance::gamma);
-  weighMonths(r, &ZoneBalance::tau);
-  weighMonths(r, &ZoneBalance::etag);
+  weigh(r,
+        std::array{&ZoneBalance::Qiel, &ZoneBalance::Qip, &ZoneBalance::QsOpak, &ZoneBalance::Qsres,
+                   &ZoneBalance::Qs, &ZoneBalance::Qg, &ZoneBalance::Qug},
+        Weighing::Annual);
+  weigh(r, std::array{&ZoneBalance::gamma, &ZoneBalance::tau, &ZoneBalance::etag},
+        Weighing::Monthly);
   auto& zb = r.d.balances;
   for (int z = 0; z <= r.zones; ++z) {
     ZoneBalance& b = zb[z];
@@ -533,7 +565,7 @@ void demand(Run& r, Airflow airflow) {
     b.HeatingMonths = months;
     mostMonths = std::max(mostMonths, months);
   }
-  aggregate(r, &ZoneBalance::Qh);
+  weigh(r, std::array{&ZoneBalance::Qh}, Weighing::Annual);
   zb[0].HeatingMonths = mostMonths;
   if (airflow == Airflow::Standard) {
     for (int z = 0; z <= r.zones; ++z) zb[z].QhStd = zb[z].Qh[0];

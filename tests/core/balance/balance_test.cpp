@@ -698,8 +698,8 @@ TEST(Balance, GainsStopWhereTheMonthByMonthOrderFails) {
   zs.tp = 12;
   zs.Ap = static_cast<float>(70.0 * 12 * 3600 / 1e6 / (3.38e38 / 30));
   ZoneBalance& b = d.balances[1];
-  const std::vector<Monthly*> fields{&b.Qiel, &b.Qip, &b.Qs, &b.gamma, &b.tau, &b.etag, &b.Qg,
-                                     &b.Qug};
+  const std::vector<Monthly*> fields{&b.Qiel, &b.Qip,  &b.Qs, &b.gamma,
+                                     &b.tau,  &b.etag, &b.Qg, &b.Qug};
   for (Monthly* f : fields) f->fill(777);
   const BalanceOutcome out = NcalcBalance(*s);
   ASSERT_TRUE(out.failure);
@@ -714,6 +714,43 @@ TEST(Balance, GainsStopWhereTheMonthByMonthOrderFails) {
     }
   }
   EXPECT_GT(b.Qip[6], 1e38);
+}
+
+// The building's sums fail as they do field by field: here the gains' year, after every field
+// before it in the order was summed and weighed; the fields from it on keep what they held.
+TEST(Balance, SumsStopAtTheFieldThatDoesNotFit) {
+  auto s = test::oneZoneHouse();
+  ProjectData& d = s->data;
+  s->MonthDays.fill(30);
+  ZoneStandard& zs = d.zoneStandards[1];
+  // About 2e37 MJ/m² of electricity and 1.2e37 of persons' heat a month: each year fits a
+  // single, the year of both together does not.
+  zs.fel = 1;
+  zs.Eel[0] = static_cast<float>(2e37 * 365 / 30 / d.project.UnitFactor);
+  zs.Qp = 70;
+  zs.tp = 12;
+  zs.Ap = static_cast<float>(70.0 * 12 * 3600 * 30 / 1e6 / 1.2e37);
+  ZoneBalance& zone = d.balances[1];
+  ZoneBalance& building = d.balances[0];
+  const std::vector<Monthly*> before{&zone.Qiel, &zone.Qip, &zone.Qs};
+  const std::vector<Monthly*> after{&zone.Qg, &zone.Qug};
+  for (Monthly* f : before) (*f)[0] = 777;
+  for (Monthly* f : after) (*f)[0] = 777;
+  for (Monthly* f : {&building.Qiel, &building.Qs, &building.Qg, &building.Qug}) f->fill(777);
+  const BalanceOutcome out = NcalcBalance(*s);
+  ASSERT_TRUE(out.failure);
+  EXPECT_EQ(*out.failure, "Fehler Überlauf");
+  for (Monthly* f : before) EXPECT_NE((*f)[0], 777);
+  for (Monthly* f : after) EXPECT_EQ((*f)[0], 777);
+  for (int m = 0; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    EXPECT_NE(building.Qiel[m], 777);
+    EXPECT_NE(building.Qs[m], 777);
+    EXPECT_EQ(building.Qg[m], 777);
+    EXPECT_EQ(building.Qug[m], 777);
+  }
+  EXPECT_GT(zone.Qiel[0], 2e38);
+  EXPECT_GT(building.Qiel[0], 2e38);
 }
 
 TEST(Balance, RunsAgainWithTheSameResults) {
