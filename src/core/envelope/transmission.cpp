@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "envelope/orientation.h"
@@ -98,16 +101,14 @@ class Envelope {
   // Thermal zone 1..7 of a row; 0 for rows of buffer zones and rows without a valid zone.
   static int zoneOf(const EnvelopeRow& r) { return r.Nu >= 1 && r.Nu <= zoneMax ? r.Nu : 0; }
 
-  // Assigned empty, which the compiler writes as plain stores; filling them called memset once
-  // per summary and zone.
+  // The thirteen summaries lie one after the other from AreaOri to Fsm, the end of the zone:
+  // one clear of their bytes for each zone, which the library does in its widest stores.
   void clearSummaries() {
-    for (ThermalZone& t : d_.zones) {
-      for (PerOrientation* a :
-           {&t.AreaOri, &t.Aw, &t.AreaOpak, &t.AreaWin, &t.AreaUnh, &t.AreaErd, &t.AreaHeat,
-            &t.AreaTot, &t.WinShare, &t.Fs1m, &t.Fs2m, &t.Fs3m, &t.Fsm}) {
-        *a = PerOrientation{};
-      }
-    }
+    static_assert(std::is_standard_layout_v<ThermalZone>);
+    constexpr std::size_t from = offsetof(ThermalZone, AreaOri);
+    constexpr std::size_t bytes = 13 * sizeof(PerOrientation);
+    static_assert(offsetof(ThermalZone, Fsm) + sizeof(PerOrientation) == from + bytes);
+    for (ThermalZone& t : d_.zones) std::memset(reinterpret_cast<char*>(&t) + from, 0, bytes);
   }
 
   // An empty slot has no U and is no ground.
