@@ -63,8 +63,9 @@ void Run::takeRows() {
   for (int from = 0; from < static_cast<int>(used.size()); from += 8) {
     std::uint64_t eight;
     std::memcpy(&eight, &used[from], 8);
-    for (; eight != 0; eight &= eight - 1)
+    for (; eight != 0; eight &= eight - 1) {
       slots_[slotCount_++] = from + std::countr_zero(eight) / 8;
+    }
   }
 }
 
