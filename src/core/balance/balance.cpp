@@ -183,12 +183,12 @@ bool zonePreliminaries(Run& r) {
   return true;
 }
 
-// Month m of the building: Σ over the zones of value × AE[z] / AE[0], as AEWeighted adds them.
+// Month m of the building: the zones' values weighted by AE.
 void weighMonth(Run& r, Monthly ZoneBalance::*field, int m) {
   auto& zb = r.d.balances;
-  double sum = 0;
-  for (int z = 1; z <= r.zones; ++z) sum += Div((zb[z].*field)[m] * r.AE(z), r.AE(0));
-  (zb[0].*field)[m] = Single(sum);
+  std::array<double, zoneMax + 1> value{};
+  for (int z = 1; z <= r.zones; ++z) value[z] = (zb[z].*field)[m];
+  (zb[0].*field)[m] = Single(balance::AEWeighted(r, value));
 }
 
 // Annual sums per zone, then the building's months and year weighted by AE.
@@ -226,10 +226,10 @@ bool weighSideBySide(Run& r, const std::array<Monthly ZoneBalance::*, N>& fields
     for (int m = 1; m <= monthCount; ++m) {
       for (std::size_t f = 0; f < N; ++f) sum[f] += (zb[z].*fields[f])[m];
     }
-    for (std::size_t f = 0; f < N; ++f) {
-      if (!(std::fabs(sum[f]) < 0x1p127)) return false;
-      year[f][z] = static_cast<float>(sum[f]);
-    }
+    balance::MonthChecks fits;
+    for (const double v : sum) fits.single(v);
+    if (fits.failed()) return false;
+    for (std::size_t f = 0; f < N; ++f) year[f][z] = static_cast<float>(sum[f]);
   }
   // The building: the zones' shares added zone by zone, months 0..12 at once.
   std::array<std::array<double, monthSlots>, N> building{};
